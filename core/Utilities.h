@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Color.h"
+
+// Free helpers shared by the core and the workbench: qsort-form comparators,
+// bit sets over 32-bit words, duplicate-free appends, central binomial
+// coefficients, rounding, uniform random numbers from the program's one
+// stream, and colour blending. They hold no state of their own.
+
+// Record comparators: the elements sorted are pointers to int records whose
+// first and second entries are the keys.
+int CompareFirstAscending(const void* a, const void* b);
+int CompareFirstDescending(const void* a, const void* b);
+int CompareFirstThenSecond(const void* a, const void* b);
+int CompareSecondAscending(const void* a, const void* b);
+// Elements are pointers to {int, double} records; compares the double.
+struct IntDoubleRecord {
+  int first;
+  double second;
+};
+int CompareSecondDouble(const void* a, const void* b);
+// Elements are plain ints.
+int CompareInts(const void* a, const void* b);
+
+// Bit sets: element e is bit e % 32 of word e / 32.
+std::uint32_t BitMask(int i);
+bool IsSubset(const std::uint32_t* a, const std::uint32_t* b, int words);
+void UniteInto(std::uint32_t* dest, const std::uint32_t* src, int words);
+
+bool AddIfAbsent(std::vector<int>& array, int v);
+void AddIfAbsentCounted(int* array, int* count, int v);
+
+// C(m, m div 2) for m <= 18, at least 2; the value of 18 beyond.
+int CentralBinomial(int m);
+
+int RoundToInt(double x);  // floor(x + 0.5)
+double Random01();         // one draw, 0.0..1.0 both ends included
+int RandomInt(int lo, int hi);  // one draw, lo..hi
+
+platform::ColorRef BlendColors(platform::ColorRef a, platform::ColorRef b);

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/StableSort.h"
+#include "platform/Trace.h"
+
+TEST(RandomStream, ReproducesTheClassicSequence) {
+  platform::SeedRand(1);
+  const std::vector<int> expected{41, 18467, 6334, 26500, 19169};
+  for (int value : expected) EXPECT_EQ(platform::Rand(), value);
+  platform::SeedRand(0);
+  EXPECT_EQ(platform::Rand(), 38);
+  EXPECT_EQ(platform::Rand(), 7719);
+}
+
+namespace {
+struct Keyed {
+  int key;
+  int order;
+};
+int CompareKeys(const void* a, const void* b) {
+  return static_cast<const Keyed*>(a)->key - static_cast<const Keyed*>(b)->key;
+}
+}  // namespace
+
+TEST(StableSort, KeepsEqualElementsInOrder) {
+  std::vector<Keyed> items;
+  for (int i = 0; i < 37; ++i) items.push_back({(i * 7) % 5, i});
+  platform::StableSort(items, CompareKeys);
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    ASSERT_LE(items[i - 1].key, items[i].key);
+    if (items[i - 1].key == items[i].key) {
+      EXPECT_LT(items[i - 1].order, items[i].order);
+    }
+  }
+}
+
+TEST(Trace, CaptureCollectsFormattedText) {
+  platform::TraceCapture capture;
+  platform::Trace("count: %d\n", 7);
+  EXPECT_EQ(capture.Text(), "count: 7\n");
+}
+
+TEST(Clock, FakeClockReplacesTheRealOne) {
+  platform::SetClockForTesting([] { return 1234LL; });
+  EXPECT_EQ(platform::ElapsedMilliseconds(), 1234);
+  platform::SetClockForTesting(nullptr);
+  EXPECT_NE(platform::ElapsedMilliseconds(), 1234);
+}

@@ -1,0 +1,593 @@
+#include "core/NewBQScheduleGenerator.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+#include "core/NetworkCheck.h"
+#include "core/Utilities.h"
+#include "platform/SchedulingError.h"
+#include "platform/StableSort.h"
+#include "platform/Trace.h"
+
+namespace {
+
+bool Contains(const std::uint32_t* set, int activity) { return (set[activity >> 5] >> (activity & 31)) & 1u; }
+void Insert(std::uint32_t* set, int activity) { set[activity >> 5] |= BitMask(activity & 31); }
+void Erase(std::uint32_t* set, int activity) { set[activity >> 5] &= ~BitMask(activity & 31); }
+bool InMask(std::uint64_t mask, int position) { return (mask >> position) & 1u; }
+
+[[noreturn]] void Raise(int code, const char* why) {
+  platform::Trace("Branch and bound stopped: %s\n", why);
+  throw platform::SchedulingError(code);
+}
+
+// Spreads every word of a cutset over the bucket index, so that cutsets that
+// differ only beyond their first word still fall into different buckets.
+std::size_t CutsetBucket(const std::uint32_t* bits, int W) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (int w = 0; w < W; ++w) hash = (hash ^ bits[w]) * 0x100000001b3ull;
+  hash ^= hash >> 31;
+  return static_cast<std::size_t>(hash % CNewBQScheduleGenerator::kCutsetHashSize);
+}
+
+}  // namespace
+
+void CNewBQScheduleGenerator::NotifyProgress(int percent) {
+  for (CProgressListener* listener : m_listeners) listener->ReportProgress(percent);
+}
+
+int CNewBQScheduleGenerator::ProgressPercent(int rootIndex, int rootCount, int index, int count) {
+  // Evaluated term by term as the display has always shown it: B multiplies by
+  // the reciprocal of the root count, which may round down one more percent.
+  const int a = static_cast<int>(rootIndex * 100.0 / rootCount);
+  const int b = static_cast<int>((index * 100.0 / count) * (1.0 / rootCount));
+  return a + b;
+}
+
+PackedLayout CNewBQScheduleGenerator::PackCapacities(const std::vector<int>& availabilities,
+                                                     const std::vector<std::int64_t>& sums) {
+  PackedLayout layout;
+  const int K = static_cast<int>(availabilities.size());
+  layout.fieldWord.resize(K);
+  layout.fieldShift.resize(K);
+  layout.fieldWidth.resize(K);
+  layout.capacity.assign(1, 0);
+  layout.guard.assign(1, 0);
+  int word = 0;
+  int shift = 0;
+  for (int k = 0; k < K; ++k) {
+    const std::int64_t a = availabilities[k];
+    const std::int64_t difference = a - sums[k];
+    const std::int64_t most = std::max(a, difference < 0 ? -difference : difference);
+    // The value bits must hold most: the smallest v with 2^v - 1 >= most.
+    int valueBits = 1;
+    while (valueBits < 32 && ((std::int64_t{1} << valueBits) - 1) < most) ++valueBits;
+    const int width = valueBits + 1;
+    if (width > 32) Raise(kFieldTooWide, "a resource type's requirements do not fit a packed field");
+    if (shift + width > 32) {
+      ++word;
+      shift = 0;
+      layout.capacity.push_back(0);
+      layout.guard.push_back(0);
+    }
+    const std::uint32_t guardBit = std::uint32_t{1} << (width - 1);
+    layout.guard[word] |= guardBit << shift;
+    layout.capacity[word] |= (static_cast<std::uint32_t>(a) | guardBit) << shift;
+    layout.fieldWord[k] = word;
+    layout.fieldShift[k] = shift;
+    layout.fieldWidth[k] = width;
+    shift += width;
+  }
+  layout.words = word + 1;
+  return layout;
+}
+
+void CNewBQScheduleGenerator::CheckProject(const CProject& project) const {
+  const int n = project.GetNumberOfActivities();
+  const int K = project.GetNumberOfResources();
+  if (n < 2) Raise(kInvalidProject, "the project lacks its dummy activities");
+  const std::string fault = FindNetworkFault(project);
+  if (!fault.empty()) Raise(kInvalidProject, fault.c_str());
+  std::int64_t sumOfDurations = 0;
+  for (int i = 0; i < n; ++i) {
+    const int d = project.GetDuration(i);
+    if (d < 0) Raise(kInvalidProject, "an activity has a negative duration");
+    sumOfDurations += d;
+    for (int k = 0; k < K; ++k) {
+      const int r = project.GetResourceRequirement(i, k);
+      if (r < 0 || r > project.GetAvailability(k))
+        Raise(kInvalidProject, "a requirement lies outside 0 and its availability");
+      if (r != 0 && (i == 0 || i == n - 1)) Raise(kInvalidProject, "a dummy activity requires a resource");
+    }
+  }
+  if (project.GetDuration(0) != 0 || project.GetDuration(n - 1) != 0)
+    Raise(kInvalidProject, "a dummy activity has a duration");
+  // Bounds add a duration to a time at most twice the sum of durations.
+  if (sumOfDurations > INT_MAX / 2) Raise(kLimitExceeded, "the durations sum beyond the range of times");
+}
+
+void CNewBQScheduleGenerator::Prepare(const CProject& project) {
+  CheckProject(project);
+  m_numbering = ComputeTopologicalNumbering(project);
+  if (!m_numbering.complete) Raise(kInvalidProject, "the network has no topological order");
+  const std::vector<int>& oldNumber = m_numbering.oldNumber;
+  const std::vector<int>& newNumber = m_numbering.newNumber;
+  m_N = project.GetNumberOfActivities();
+  m_K = project.GetNumberOfResources();
+  const int N = m_N;
+
+  m_durations.resize(N);
+  m_predecessors.assign(N, {});
+  m_successors.assign(N, {});
+  for (int k = 0; k < N; ++k) {
+    const int i = oldNumber[k];
+    m_durations[k] = project.GetDuration(i);
+    for (int p : project.GetPredecessors(i)) m_predecessors[k].push_back(newNumber[p]);
+    for (int s : project.GetSuccessors(i)) m_successors[k].push_back(newNumber[s]);
+  }
+
+  // Bit sets.
+  m_W = (N + 31) / 32;
+  const int W = m_W;
+  m_allActivities.assign(W, ~std::uint32_t{0});
+  const int lastBits = N - 32 * (W - 1);
+  if (lastBits < 32) m_allActivities[W - 1] = (std::uint32_t{1} << lastBits) - 1;
+  m_predecessorSets.assign(std::size_t(N) * W, 0);
+  for (int j = 0; j < N; ++j)
+    for (int p : m_predecessors[j]) Insert(&m_predecessorSets[std::size_t(j) * W], p);
+
+  // Tails and critical successor chains.
+  m_fullTails.assign(N, 0);
+  m_tails.assign(N, 0);
+  std::vector<int> chainSuccessor(N, -1);
+  for (int i = N - 2; i >= 0; --i) {
+    int best = -1;
+    for (int s : m_successors[i]) {
+      if (best < 0 || m_fullTails[s] > m_fullTails[best]) best = s;
+    }
+    m_fullTails[i] = m_durations[i] + (best < 0 ? 0 : m_fullTails[best]);
+    m_tails[i] = m_fullTails[i] - m_durations[i];
+    chainSuccessor[i] = best;
+  }
+  for (int p : m_predecessors[N - 1]) chainSuccessor[p] = N - 1;
+  m_chains.assign(N, {});
+  for (int i = 0; i < N - 1; ++i)
+    for (int c = chainSuccessor[i]; c >= 0 && c != N - 1; c = chainSuccessor[c]) m_chains[i].push_back(c);
+
+  m_successorSets.assign(std::size_t(N) * W, 0);
+  for (int i = N - 2; i >= 0; --i) {
+    std::uint32_t* set = &m_successorSets[std::size_t(i) * W];
+    for (int s : m_successors[i]) {
+      UniteInto(set, &m_successorSets[std::size_t(s) * W], W);
+      Insert(set, s);
+    }
+  }
+
+  // Packed capacities and requirements.
+  std::vector<int> availabilities(m_K);
+  std::vector<std::int64_t> sums(m_K, 0);
+  std::vector<int> column(N);
+  for (int k = 0; k < m_K; ++k) {
+    availabilities[k] = project.GetAvailability(k);
+    for (int i = 0; i < N; ++i) column[i] = project.GetResourceRequirement(i, k);
+    std::sort(column.begin(), column.end(), std::greater<int>());
+    for (int i = 0; i < N - 2; ++i) sums[k] += column[i];
+  }
+  const PackedLayout layout = PackCapacities(availabilities, sums);
+  m_P = layout.words;
+  m_capacity = layout.capacity;
+  m_guard = layout.guard;
+  m_requirementVectors.assign(std::size_t(N) * m_P, 0);
+  for (int j = 0; j < N; ++j)
+    for (int k = 0; k < m_K; ++k)
+      m_requirementVectors[std::size_t(j) * m_P + layout.fieldWord[k]] |=
+          static_cast<std::uint32_t>(project.GetResourceRequirement(oldNumber[j], k)) << layout.fieldShift[k];
+
+  m_UB = INT_MAX;
+  m_t = 0;
+  m_level = 0;
+  m_finishTimes.assign(N, 0);
+  m_bestFinishTimes.assign(N, 0);
+  m_earliestFinish.assign(N, 0);
+  m_candidates.assign(W, 0);
+}
+
+StartTimeArray CNewBQScheduleGenerator::GenerateSchedule(const CProject* project) {
+  struct ReleaseOnExit {
+    CNewBQScheduleGenerator* generator;
+    ~ReleaseOnExit() { generator->ReleaseSearchState(); }
+  } release{this};
+  try {
+    Prepare(*project);
+    Solve();
+  } catch (const std::bad_alloc&) {
+    ReleaseSearchState();
+    Raise(kOutOfMemory, "memory ran out");
+  }
+  if (m_UB == INT_MAX) Raise(kNoSchedule, "the search found no complete schedule");
+  StartTimeArray startTimes(m_N);
+  for (int k = 0; k < m_N; ++k) startTimes[m_numbering.oldNumber[k]] = m_bestFinishTimes[k] - m_durations[k];
+  return startTimes;
+}
+
+void CNewBQScheduleGenerator::ReleaseSearchState() {
+  std::vector<LevelState>().swap(m_levels);
+  std::vector<CSavedCutset_IDA2*>().swap(m_cutsetTable);
+  std::deque<CSavedCutset_IDA2>().swap(m_cutsets);
+  m_cutsetBits.Clear();
+  m_cutsetTimes.Clear();
+  std::vector<std::uint32_t>().swap(m_profile);
+}
+
+CNewBQScheduleGenerator::LevelState& CNewBQScheduleGenerator::Level(int level) {
+  // A child completes at least one activity on entry, so a path has at most N
+  // levels below the root; the table never grows while nodes hold entries.
+  if (level >= static_cast<int>(m_levels.size())) Raise(kInconsistentState, "the search went deeper than its activities");
+  LevelState& state = m_levels[level];
+  if (state.rowActivities.empty()) {
+    state.rowActivities.resize(m_N);
+    state.rowFinishTimes.resize(m_N);
+    state.completed.resize(m_W);
+    state.started.resize(m_W);
+    state.cutset.resize(m_W);
+    state.availability.resize(m_P);
+    state.entryAvailability.resize(m_P);
+    state.scratch.resize(m_P);
+  }
+  return state;
+}
+
+void CNewBQScheduleGenerator::Solve() {
+  m_UB = INT_MAX;
+  m_t = 0;
+  m_level = 0;
+  m_nodesExplored = m_branchings = m_alternatives = 0;
+  m_criticalPathPrunes = m_criticalSequencePrunes = m_leftShiftRejections = 0;
+  m_dominanceHits = m_cutsetsStored = 0;
+  m_eligible.assign(m_N, 0);
+  m_delayed.assign(m_N, 0);
+  m_cutsetTable.assign(kCutsetHashSize, nullptr);
+  m_levels.clear();
+  m_levels.resize(m_N + 1);
+
+  LevelState& root = Level(0);
+  root.rowActivities[0] = 0;
+  root.rowFinishTimes[0] = 0;
+  std::fill(root.completed.begin(), root.completed.end(), 0);
+  std::fill(root.started.begin(), root.started.end(), 0);
+  std::fill(root.cutset.begin(), root.cutset.end(), 0);
+  Insert(root.started.data(), 0);
+  for (int s : m_successors[0]) Insert(root.cutset.data(), s);
+  root.availability = m_capacity;
+  ExploreNode(1, 0, nullptr);
+  NotifyProgress(100);
+}
+
+const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_IDA2& state) {
+  std::uint32_t* bits = m_cutsetBits.Allocate(m_W);
+  std::copy(state.GetBits(), state.GetBits() + m_W, bits);
+  const int m = state.GetNumberInProgress();
+  int* times = m > 0 ? m_cutsetTimes.Allocate(2 * std::size_t(m)) : nullptr;
+  if (m > 0) {
+    std::copy(state.GetActivities(), state.GetActivities() + m, times);
+    std::copy(state.GetFinishTimes(), state.GetFinishTimes() + m, times + m);
+  }
+  CSavedCutset_IDA2& record =
+      m_cutsets.emplace_back(m, times, times + m, state.GetLevel(), state.GetTime(), bits, state.GetParent());
+  CSavedCutset_IDA2*& head = m_cutsetTable[CutsetBucket(bits, m_W)];
+  record.SetNext(head);
+  head = &record;
+  ++m_cutsetsStored;
+  return &record;
+}
+
+int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const int* rowFinishTimes, int m,
+                                              std::uint64_t delayed, int tnext, const std::uint32_t* completed) {
+  const int N = m_N;
+  std::vector<int>& ef = m_earliestFinish;
+  for (int j = 0; j < N; ++j) ef[j] = Contains(completed, j) ? m_finishTimes[j] : 0;
+  int lowest = N;
+  for (int pos = 0; pos < m; ++pos) {
+    const int a = rowActivities[pos];
+    ef[a] = InMask(delayed, pos) ? tnext + m_durations[a] : rowFinishTimes[pos];
+    lowest = std::min(lowest, a);
+  }
+  for (int j = lowest + 1; j < N; ++j)
+    for (int p : m_predecessors[j]) ef[j] = std::max(ef[j], ef[p] + m_durations[j]);
+
+  // Critical-path bound.
+  int lb0 = 0;
+  int critical = -1;
+  int criticalFinish = 0;
+  for (int pos = 0; pos < m; ++pos) {
+    const int a = rowActivities[pos];
+    const bool isDelayed = InMask(delayed, pos);
+    const int value = isDelayed ? tnext + m_fullTails[a] : rowFinishTimes[pos] + m_tails[a];
+    if (critical < 0 || value > lb0) {
+      lb0 = value;
+      critical = a;
+      criticalFinish = isDelayed ? tnext + m_durations[a] : rowFinishTimes[pos];
+    }
+  }
+  if (lb0 >= m_UB) {
+    ++m_criticalPathPrunes;
+    return lb0;
+  }
+
+  // Critical-sequence bound: the critical activity and its chain hold their
+  // earliest periods; every other unfinished activity must find a run of
+  // free periods as long as itself within its window.
+  const int P = m_P;
+  const std::size_t periods = static_cast<std::size_t>(lb0 - tnext);
+  m_profile.resize(periods * P);
+  for (std::size_t p = 0; p < periods; ++p) std::copy(m_capacity.begin(), m_capacity.end(), &m_profile[p * P]);
+  auto period = [&](int time) { return &m_profile[std::size_t(time - tnext) * P]; };
+  for (int time = tnext; time < criticalFinish; ++time) SubtractPacked(period(time), Requirement(critical));
+  int from = criticalFinish;
+  for (int s : m_chains[critical]) {
+    for (int time = from; time < from + m_durations[s]; ++time) SubtractPacked(period(time), Requirement(s));
+    from += m_durations[s];
+  }
+  std::uint32_t* candidates = m_candidates.data();
+  for (int w = 0; w < m_W; ++w) candidates[w] = m_allActivities[w] & ~completed[w];
+  for (int pos = 0; pos < m; ++pos)
+    if (!InMask(delayed, pos)) Erase(candidates, rowActivities[pos]);
+  Erase(candidates, critical);
+  for (int s : m_chains[critical]) Erase(candidates, s);
+
+  int lb = lb0;
+  for (int j = lowest; j < N && lb < m_UB; ++j) {
+    const int d = m_durations[j];
+    if (d == 0 || !Contains(candidates, j)) continue;
+    const int es = ef[j] - d;
+    const int lf = lb0 - m_tails[j];
+    int run = 0;
+    int longest = 0;
+    for (int time = es; time < lf && longest < d; ++time) {
+      if (IsOverloadedWithout(period(time), Requirement(j))) {
+        run = 0;
+      } else {
+        longest = std::max(longest, ++run);
+      }
+    }
+    if (longest < d) lb = std::max(lb, lb0 + d - longest);
+  }
+  if (lb >= m_UB) ++m_criticalSequencePrunes;
+  return lb;
+}
+
+bool CNewBQScheduleGenerator::LeftShiftAccepts(const LevelState& node, int m, std::uint64_t delayed,
+                                               int delayedCount) {
+  std::vector<std::uint32_t>& freed = m_freed;
+  freed = node.entryAvailability;
+  bool delaysEarlierStart = false;
+  for (int pos = 0; pos < m; ++pos) {
+    const int a = node.rowActivities[pos];
+    if (InMask(delayed, pos) && node.rowFinishTimes[pos] - m_durations[a] < m_t) {
+      for (int w = 0; w < m_P; ++w) freed[w] += Requirement(a)[w];
+      delaysEarlierStart = true;
+    }
+  }
+  if (!delaysEarlierStart) return true;
+  for (int pos = 0; pos < m; ++pos) {
+    if (InMask(delayed, pos)) continue;
+    const int b = node.rowActivities[pos];
+    if (std::find(m_delayed.begin(), m_delayed.begin() + delayedCount, b) == m_delayed.begin() + delayedCount)
+      continue;
+    if (!IsOverloadedWithout(freed.data(), Requirement(b))) return false;
+  }
+  return true;
+}
+
+void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved) {
+  ++m_nodesExplored;
+  const int N = m_N;
+  const int W = m_W;
+  LevelState& node = m_levels[m_level];
+  int* rowActivities = node.rowActivities.data();
+  int* rowFinishTimes = node.rowFinishTimes.data();
+  std::uint32_t* completed = node.completed.data();
+  std::uint32_t* started = node.started.data();
+  std::uint32_t* cutset = node.cutset.data();
+  std::uint32_t* availability = node.availability.data();
+  node.entryAvailability = node.availability;
+  int eligibleCount = 0;
+  int delayedCount = 0;
+
+  auto removeFromRow = [&](int pos) {
+    --m;
+    rowActivities[pos] = rowActivities[m];
+    rowFinishTimes[pos] = rowFinishTimes[m];
+  };
+  auto start = [&](int a) {
+    rowActivities[m] = a;
+    rowFinishTimes[m] = m_t + m_durations[a];
+    ++m;
+    Insert(started, a);
+    Erase(cutset, a);
+    for (int s : m_successors[a])
+      if (IsSubset(PredecessorSet(s), started, W)) Insert(cutset, s);
+    SubtractPacked(availability, Requirement(a));
+  };
+  auto removeEligible = [&](int index) { m_eligible[index] = m_eligible[--eligibleCount]; };
+
+  // The parent has already given back what the delayed activities required.
+  for (int pos = m - 1; pos >= 0; --pos) {
+    if (!InMask(delayMask, pos)) continue;
+    const int a = rowActivities[pos];
+    Erase(started, a);
+    for (int s : m_successors[a]) Erase(cutset, s);
+    Insert(cutset, a);
+    m_delayed[delayedCount++] = a;
+    m_eligible[eligibleCount++] = a;
+    removeFromRow(pos);
+  }
+  bool advanced = false;
+
+  for (;;) {
+    if (m > 0 && rowActivities[0] == N - 1) {
+      if (m_t < m_UB) {
+        m_finishTimes[N - 1] = m_t;
+        m_bestFinishTimes = m_finishTimes;
+        m_UB = m_t;
+      }
+      return;
+    }
+
+    for (int pos = m - 1; pos >= 0; --pos) {
+      if (rowFinishTimes[pos] > m_t) continue;
+      const int a = rowActivities[pos];
+      m_finishTimes[a] = rowFinishTimes[pos];
+      AddPacked(availability, Requirement(a));
+      Insert(completed, a);
+      for (int s : m_successors[a])
+        if (IsSubset(PredecessorSet(s), completed, W)) m_eligible[eligibleCount++] = s;
+      removeFromRow(pos);
+    }
+
+    if (m_level >= 1) {
+      const CSavedCutset_IDA2 current(m, rowActivities, rowFinishTimes, m_level, m_t, cutset, lastSaved);
+      const CSavedCutset_IDA2* head = m_cutsetTable[CutsetBucket(cutset, W)];
+      if (head != nullptr && head->Dominates(current, completed, W)) {
+        ++m_dominanceHits;
+        return;
+      }
+      lastSaved = SaveCutset(current);
+    }
+
+    // With nothing in progress, an activity that fits with no other open
+    // activity runs alone, and one that fits with a single eligible activity
+    // no longer than itself runs together with it.
+    if (m == 0 && eligibleCount > 0) {
+      bool shortcut = false;
+      for (int e = 0; e < eligibleCount && !shortcut; ++e) {
+        const int a = m_eligible[e];
+        std::uint32_t* withA = node.scratch.data();
+        std::copy(availability, availability + m_P, withA);
+        SubtractPacked(withA, Requirement(a));
+        int count = 0;
+        int partner = -1;
+        const std::uint32_t* successorsOfA = SuccessorSet(a);
+        for (int j = 1; j < N - 1 && count < 2; ++j) {
+          if (j == a || Contains(completed, j) || Contains(successorsOfA, j)) continue;
+          if (!IsOverloadedWithout(withA, Requirement(j))) {
+            ++count;
+            partner = j;
+          }
+        }
+        if (count == 0) {
+          start(a);
+          m_t += m_durations[a];
+          removeEligible(e);
+          shortcut = true;
+        } else if (count == 1 && m_durations[partner] <= m_durations[a]) {
+          const int f = static_cast<int>(std::find(m_eligible.begin(), m_eligible.begin() + eligibleCount, partner) -
+                                         m_eligible.begin());
+          if (f < eligibleCount) {
+            start(a);
+            start(partner);
+            m_t += m_durations[a];
+            removeEligible(std::max(e, f));
+            removeEligible(std::min(e, f));
+            shortcut = true;
+          }
+        }
+      }
+      if (shortcut) {
+        advanced = true;
+        continue;
+      }
+    }
+
+    for (int e = eligibleCount - 1; e >= 0; --e) start(m_eligible[e]);
+    eligibleCount = 0;
+
+    if (!IsOverloaded(availability)) {
+      if (m == 0) Raise(kInconsistentState, "nothing is in progress and nothing is eligible");
+      m_t = *std::min_element(rowFinishTimes, rowFinishTimes + m);
+      advanced = true;
+      continue;
+    }
+    break;
+  }
+
+  // Branch over the minimal delaying alternatives, enumerated in increasing
+  // mask order: every subset of a mask comes before it, so a resolving mask
+  // without a stored subset is minimal, and its supersets are jumped over.
+  ++m_branchings;
+  if (m > kMaxInProgressAtBranching) Raise(kLimitExceeded, "too many activities in progress at a branching point");
+  node.minimalAlternatives.clear();
+  node.alternatives.clear();
+  node.alternativeAvailabilities.clear();
+  std::uint32_t* child = node.scratch.data();
+  const std::uint64_t last = (std::uint64_t{1} << m) - 2;
+  for (std::uint64_t delayed = 1; delayed <= last;) {
+    const std::uint64_t lowBit = delayed & (~delayed + 1);
+    bool hasResolvingSubset = false;
+    for (std::uint64_t minimal : node.minimalAlternatives) {
+      if ((minimal & delayed) == minimal) {
+        hasResolvingSubset = true;
+        break;
+      }
+    }
+    if (hasResolvingSubset) {
+      delayed += lowBit;
+      continue;
+    }
+    std::copy(availability, availability + m_P, child);
+    for (int pos = 0; pos < m; ++pos)
+      if (InMask(delayed, pos)) AddPacked(child, Requirement(rowActivities[pos]));
+    if (IsOverloaded(child)) {
+      ++delayed;
+      continue;
+    }
+    node.minimalAlternatives.push_back(delayed);
+    ++m_alternatives;
+    int tnext = INT_MAX;
+    for (int pos = 0; pos < m; ++pos)
+      if (!InMask(delayed, pos)) tnext = std::min(tnext, rowFinishTimes[pos]);
+    const int bound = BoundAlternative(rowActivities, rowFinishTimes, m, delayed, tnext, completed);
+    bool keep = bound < m_UB;
+    if (keep && !advanced && !LeftShiftAccepts(node, m, delayed, delayedCount)) {
+      keep = false;
+      ++m_leftShiftRejections;
+    }
+    if (keep) {
+      const int index = static_cast<int>(node.alternatives.size());
+      node.alternatives.push_back({bound, tnext, index, delayed});
+      node.alternativeAvailabilities.insert(node.alternativeAvailabilities.end(), child, child + m_P);
+    }
+    delayed += lowBit;
+  }
+
+  const int count = static_cast<int>(node.alternatives.size());
+  if (count == 0) return;
+  node.order.clear();
+  for (Alternative& alternative : node.alternatives) node.order.push_back(&alternative.bound);
+  platform::StableSort(node.order, CompareFirstAscending);
+  for (int i = 0; i < count; ++i) {
+    const Alternative& alternative = *reinterpret_cast<const Alternative*>(node.order[i]);
+    if (m_level == 0) {
+      m_rootIndex = i;
+      m_rootCount = count;
+    } else if (m_level == 1) {
+      NotifyProgress(ProgressPercent(m_rootIndex, m_rootCount, i, count));
+    }
+    if (alternative.bound >= m_UB) continue;
+    LevelState& next = Level(m_level + 1);
+    std::copy(rowActivities, rowActivities + m, next.rowActivities.begin());
+    std::copy(rowFinishTimes, rowFinishTimes + m, next.rowFinishTimes.begin());
+    next.completed = node.completed;
+    next.started = node.started;
+    next.cutset = node.cutset;
+    const std::uint32_t* childAvailability =
+        &node.alternativeAvailabilities[std::size_t(alternative.availabilityIndex) * m_P];
+    std::copy(childAvailability, childAvailability + m_P, next.availability.begin());
+    m_t = alternative.tnext;
+    ++m_level;
+    ExploreNode(m, alternative.delayed, lastSaved);
+    --m_level;
+  }
+}

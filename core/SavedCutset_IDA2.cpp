@@ -1,0 +1,53 @@
+#include "core/SavedCutset_IDA2.h"
+
+#include "platform/SchedulingError.h"
+
+namespace {
+// The code of the search's internal consistency error.
+constexpr int kInconsistentState = 1;
+
+bool Contains(const std::uint32_t* set, int activity) {
+  return (set[activity >> 5] >> (activity & 31)) & 1u;
+}
+}  // namespace
+
+bool CSavedCutset_IDA2::IsOnPathOf(const CSavedCutset_IDA2& current) const {
+  if (current.m_level < m_level) return false;
+  // Levels never increase along the parent links, so the walk may stop at the
+  // first record saved above this one's level.
+  for (const CSavedCutset_IDA2* p = current.m_parent; p != nullptr; p = p->m_parent) {
+    if (p == this) return true;
+    if (p != current.m_parent && p->m_level < m_level) return false;
+  }
+  return false;
+}
+
+bool CSavedCutset_IDA2::Dominates(const CSavedCutset_IDA2& current, const std::uint32_t* completed,
+                                  int W) const {
+  for (const CSavedCutset_IDA2* r = this; r != nullptr; r = r->m_next) {
+    if (r->m_t > current.m_t) continue;
+    bool sameCutset = true;
+    for (int w = 0; w < W; ++w) {
+      if (r->m_bits[w] != current.m_bits[w]) {
+        sameCutset = false;
+        break;
+      }
+    }
+    if (!sameCutset) continue;
+    if (r->IsOnPathOf(current)) continue;
+    bool dominates = true;
+    for (int i = 0; i < r->m_m && dominates; ++i) {
+      const int a = r->m_activities[i];
+      const int finishNow = Contains(completed, a) ? current.m_t : current.GetFinishTime(a);
+      dominates = r->m_finishTimes[i] <= finishNow;
+    }
+    if (dominates) return true;
+  }
+  return false;
+}
+
+int CSavedCutset_IDA2::GetFinishTime(int activity) const {
+  for (int i = 0; i < m_m; ++i)
+    if (m_activities[i] == activity) return m_finishTimes[i];
+  throw platform::SchedulingError(kInconsistentState);
+}

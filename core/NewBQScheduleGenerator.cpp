@@ -23,13 +23,12 @@ bool InMask(std::uint64_t mask, int position) { return (mask >> position) & 1u; 
   throw platform::SchedulingError(code);
 }
 
-// Spreads every word of a cutset over the bucket index, so that cutsets that
-// differ only beyond their first word still fall into different buckets.
-std::size_t CutsetBucket(const std::uint32_t* bits, int W) {
+// A hash of every word of a cutset, so that cutsets that differ only beyond
+// their first word still fall into different buckets.
+std::uint64_t HashCutset(const std::uint32_t* bits, int W) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
   for (int w = 0; w < W; ++w) hash = (hash ^ bits[w]) * 0x100000001b3ull;
-  hash ^= hash >> 31;
-  return static_cast<std::size_t>(hash % CNewBQScheduleGenerator::kCutsetHashSize);
+  return hash ^ (hash >> 29);
 }
 
 }  // namespace
@@ -214,7 +213,8 @@ StartTimeArray CNewBQScheduleGenerator::GenerateSchedule(const CProject* project
 
 void CNewBQScheduleGenerator::ReleaseSearchState() {
   std::vector<LevelState>().swap(m_levels);
-  std::vector<CSavedCutset_IDA2*>().swap(m_cutsetTable);
+  std::vector<int>().swap(m_cutsetBuckets);
+  std::vector<CutsetGroup>().swap(m_cutsetGroups);
   std::deque<CSavedCutset_IDA2>().swap(m_cutsets);
   m_cutsetBits.Clear();
   m_cutsetTimes.Clear();
@@ -248,7 +248,8 @@ void CNewBQScheduleGenerator::Solve() {
   m_dominanceHits = m_cutsetsStored = 0;
   m_eligible.assign(m_N, 0);
   m_delayed.assign(m_N, 0);
-  m_cutsetTable.assign(kCutsetHashSize, nullptr);
+  m_cutsetBuckets.assign(1024, -1);
+  m_cutsetGroups.clear();
   m_levels.clear();
   m_levels.resize(m_N + 1);
 
@@ -265,20 +266,52 @@ void CNewBQScheduleGenerator::Solve() {
   NotifyProgress(100);
 }
 
-const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_IDA2& state) {
-  std::uint32_t* bits = m_cutsetBits.Allocate(m_W);
-  std::copy(state.GetBits(), state.GetBits() + m_W, bits);
+int CNewBQScheduleGenerator::FindCutsetGroup(const std::uint32_t* cutset, std::uint64_t hash) const {
+  for (int g = m_cutsetBuckets[hash & (m_cutsetBuckets.size() - 1)]; g >= 0; g = m_cutsetGroups[g].next) {
+    const CutsetGroup& group = m_cutsetGroups[g];
+    if (group.hash == hash && std::equal(cutset, cutset + m_W, group.bits)) return g;
+  }
+  return -1;
+}
+
+bool CNewBQScheduleGenerator::IsDominated(const CSavedCutset_IDA2& current, const std::uint32_t* completed,
+                                          int group) const {
+  const CutsetGroup& saved = m_cutsetGroups[group];
+  const int t = current.GetTime();
+  for (std::size_t r = 0; r < saved.times.size(); ++r)
+    if (saved.times[r] <= t && saved.records[r]->Dominates(current, completed, m_W)) return true;
+  return false;
+}
+
+const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_IDA2& state, int group,
+                                                             std::uint64_t hash) {
+  if (group < 0) {
+    std::uint32_t* bits = m_cutsetBits.Allocate(m_W);
+    std::copy(state.GetBits(), state.GetBits() + m_W, bits);
+    if (m_cutsetGroups.size() >= m_cutsetBuckets.size()) {
+      // Keep the chains short: double the buckets and spread the groups anew.
+      m_cutsetBuckets.assign(m_cutsetBuckets.size() * 2, -1);
+      for (std::size_t g = 0; g < m_cutsetGroups.size(); ++g) {
+        int& head = m_cutsetBuckets[m_cutsetGroups[g].hash & (m_cutsetBuckets.size() - 1)];
+        m_cutsetGroups[g].next = head;
+        head = static_cast<int>(g);
+      }
+    }
+    int& head = m_cutsetBuckets[hash & (m_cutsetBuckets.size() - 1)];
+    m_cutsetGroups.push_back({bits, hash, head, {}, {}});
+    group = head = static_cast<int>(m_cutsetGroups.size() - 1);
+  }
+  CutsetGroup& saved = m_cutsetGroups[group];
   const int m = state.GetNumberInProgress();
   int* times = m > 0 ? m_cutsetTimes.Allocate(2 * std::size_t(m)) : nullptr;
   if (m > 0) {
     std::copy(state.GetActivities(), state.GetActivities() + m, times);
     std::copy(state.GetFinishTimes(), state.GetFinishTimes() + m, times + m);
   }
-  CSavedCutset_IDA2& record =
-      m_cutsets.emplace_back(m, times, times + m, state.GetLevel(), state.GetTime(), bits, state.GetParent());
-  CSavedCutset_IDA2*& head = m_cutsetTable[CutsetBucket(bits, m_W)];
-  record.SetNext(head);
-  head = &record;
+  const CSavedCutset_IDA2& record = m_cutsets.emplace_back(m, times, times + m, state.GetLevel(), state.GetTime(),
+                                                           saved.bits, state.GetParent());
+  saved.times.push_back(state.GetTime());
+  saved.records.push_back(&record);
   ++m_cutsetsStored;
   return &record;
 }
@@ -286,23 +319,14 @@ const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_
 int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const int* rowFinishTimes, int m,
                                               std::uint64_t delayed, int tnext, const std::uint32_t* completed) {
   const int N = m_N;
-  std::vector<int>& ef = m_earliestFinish;
-  for (int j = 0; j < N; ++j) ef[j] = Contains(completed, j) ? m_finishTimes[j] : 0;
-  int lowest = N;
-  for (int pos = 0; pos < m; ++pos) {
-    const int a = rowActivities[pos];
-    ef[a] = InMask(delayed, pos) ? tnext + m_durations[a] : rowFinishTimes[pos];
-    lowest = std::min(lowest, a);
-  }
-  for (int j = lowest + 1; j < N; ++j)
-    for (int p : m_predecessors[j]) ef[j] = std::max(ef[j], ef[p] + m_durations[j]);
-
   // Critical-path bound.
+  int lowest = N;
   int lb0 = 0;
   int critical = -1;
   int criticalFinish = 0;
   for (int pos = 0; pos < m; ++pos) {
     const int a = rowActivities[pos];
+    lowest = std::min(lowest, a);
     const bool isDelayed = InMask(delayed, pos);
     const int value = isDelayed ? tnext + m_fullTails[a] : rowFinishTimes[pos] + m_tails[a];
     if (critical < 0 || value > lb0) {
@@ -315,6 +339,15 @@ int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const in
     ++m_criticalPathPrunes;
     return lb0;
   }
+
+  // Earliest finish times (every activity below the lowest in progress is
+  // completed and keeps its finish time).
+  std::vector<int>& ef = m_earliestFinish;
+  for (int j = 0; j < N; ++j) ef[j] = Contains(completed, j) ? m_finishTimes[j] : 0;
+  for (int pos = 0; pos < m; ++pos)
+    ef[rowActivities[pos]] = InMask(delayed, pos) ? tnext + m_durations[rowActivities[pos]] : rowFinishTimes[pos];
+  for (int j = lowest + 1; j < N; ++j)
+    for (int p : m_predecessors[j]) ef[j] = std::max(ef[j], ef[p] + m_durations[j]);
 
   // Critical-sequence bound: the critical activity and its chain hold their
   // earliest periods; every other unfinished activity must find a run of
@@ -449,12 +482,13 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
 
     if (m_level >= 1) {
       const CSavedCutset_IDA2 current(m, rowActivities, rowFinishTimes, m_level, m_t, cutset, lastSaved);
-      const CSavedCutset_IDA2* head = m_cutsetTable[CutsetBucket(cutset, W)];
-      if (head != nullptr && head->Dominates(current, completed, W)) {
+      const std::uint64_t hash = HashCutset(cutset, W);
+      const int group = FindCutsetGroup(cutset, hash);
+      if (group >= 0 && IsDominated(current, completed, group)) {
         ++m_dominanceHits;
         return;
       }
-      lastSaved = SaveCutset(current);
+      lastSaved = SaveCutset(current, group, hash);
     }
 
     // With nothing in progress, an activity that fits with no other open

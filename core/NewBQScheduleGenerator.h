@@ -39,7 +39,6 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
     kNoSchedule = 6,         // the search ended without a complete schedule
   };
   static constexpr int kMaxInProgressAtBranching = 32;
-  static constexpr int kCutsetHashSize = 99991;
 
   CNewBQScheduleGenerator() = default;
 
@@ -113,7 +112,19 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   void Solve();
   void ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved);
   bool LeftShiftAccepts(const LevelState& node, int m, std::uint64_t delayed, int delayedCount);
-  const CSavedCutset_IDA2* SaveCutset(const CSavedCutset_IDA2& state);
+  // The saved cutsets, grouped by exact cutset: a group keeps the decision
+  // times of its records beside them, so a lookup scans only the records of
+  // its own cutset and passes over later ones without touching them.
+  struct CutsetGroup {
+    const std::uint32_t* bits;
+    std::uint64_t hash;
+    int next;  // the next group of the same bucket, or -1
+    std::vector<int> times;
+    std::vector<const CSavedCutset_IDA2*> records;
+  };
+  int FindCutsetGroup(const std::uint32_t* cutset, std::uint64_t hash) const;
+  bool IsDominated(const CSavedCutset_IDA2& current, const std::uint32_t* completed, int group) const;
+  const CSavedCutset_IDA2* SaveCutset(const CSavedCutset_IDA2& state, int group, std::uint64_t hash);
   LevelState& Level(int level);
   void ReleaseSearchState();
 
@@ -170,7 +181,8 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_eligible;
   std::vector<int> m_delayed;
   std::vector<LevelState> m_levels;
-  std::vector<CSavedCutset_IDA2*> m_cutsetTable;
+  std::vector<int> m_cutsetBuckets;  // a power of two of group chains
+  std::vector<CutsetGroup> m_cutsetGroups;
   std::deque<CSavedCutset_IDA2> m_cutsets;
   ChunkArena<std::uint32_t> m_cutsetBits;
   ChunkArena<int> m_cutsetTimes;

@@ -24,26 +24,16 @@ bool CSavedCutset_IDA2::IsOnPathOf(const CSavedCutset_IDA2& current) const {
 
 bool CSavedCutset_IDA2::Dominates(const CSavedCutset_IDA2& current, const std::uint32_t* completed,
                                   int W) const {
-  for (const CSavedCutset_IDA2* r = this; r != nullptr; r = r->m_next) {
-    if (r->m_t > current.m_t) continue;
-    bool sameCutset = true;
-    for (int w = 0; w < W; ++w) {
-      if (r->m_bits[w] != current.m_bits[w]) {
-        sameCutset = false;
-        break;
-      }
-    }
-    if (!sameCutset) continue;
-    if (r->IsOnPathOf(current)) continue;
-    bool dominates = true;
-    for (int i = 0; i < r->m_m && dominates; ++i) {
-      const int a = r->m_activities[i];
-      const int finishNow = Contains(completed, a) ? current.m_t : current.GetFinishTime(a);
-      dominates = r->m_finishTimes[i] <= finishNow;
-    }
-    if (dominates) return true;
+  if (m_t > current.m_t) return false;
+  for (int w = 0; w < W; ++w)
+    if (m_bits[w] != current.m_bits[w]) return false;
+  if (IsOnPathOf(current)) return false;
+  for (int i = 0; i < m_m; ++i) {
+    const int a = m_activities[i];
+    const int finishNow = Contains(completed, a) ? current.m_t : current.GetFinishTime(a);
+    if (m_finishTimes[i] > finishNow) return false;
   }
-  return false;
+  return true;
 }
 
 int CSavedCutset_IDA2::GetFinishTime(int activity) const {

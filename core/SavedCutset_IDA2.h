@@ -5,8 +5,8 @@
 // One saved state of the branch-and-bound search: the cutset of a partial
 // schedule, its decision time and the activities in progress with their finish
 // times. A later state with the same cutset is dominated by it when it can
-// only do worse from there. Records live in one bucket chain (newest first)
-// and point back along their search path to the record saved before them.
+// only do worse from there. Each record points back along its search path to
+// the record saved before it.
 //
 // A record does not own its words: the run that saves it keeps them for as
 // long as the record (the search's current state is a record that points into
@@ -23,11 +23,11 @@ class CSavedCutset_IDA2 {
         m_t(t),
         m_parent(parent) {}
 
-  CSavedCutset_IDA2* GetNext() const { return m_next; }
-  void SetNext(CSavedCutset_IDA2* next) { m_next = next; }
-
-  // True when this record or an older one of its chain dominates current.
-  // completed is current's completed set, W the words of every bit set.
+  // True when this record dominates current: same cutset, decision time not
+  // later, not saved earlier on current's own path, and every activity in
+  // progress here finishes no later than it does in current (or than current's
+  // time, when current has completed it). completed is current's completed
+  // set, W the words of every bit set.
   bool Dominates(const CSavedCutset_IDA2& current, const std::uint32_t* completed, int W) const;
 
   // The finish time of an activity in progress in this state; raises the
@@ -47,7 +47,6 @@ class CSavedCutset_IDA2 {
   bool IsOnPathOf(const CSavedCutset_IDA2& current) const;
 
   const std::uint32_t* m_bits;
-  CSavedCutset_IDA2* m_next = nullptr;
   int m_level;
   int m_m;
   const int* m_finishTimes;

@@ -213,13 +213,6 @@ TEST(BranchAndBoundCutsets, DominanceTruthTable) {
   const CSavedCutset_IDA2 onPath(1, activities, finishes, 3, 5, &savedBits, &saved);
   EXPECT_FALSE(saved.Dominates(onPath, &completed, 1));
 
-  // An older record of the chain is tested when the newer one fails.
-  const std::uint32_t otherBits = 1u << 9;
-  CSavedCutset_IDA2 newer(0, nullptr, nullptr, 1, 0, &otherBits, nullptr);
-  CSavedCutset_IDA2 older(1, savedActivities, savedFinishes, 2, 5, &savedBits, nullptr);
-  newer.SetNext(&older);
-  const CSavedCutset_IDA2 current(1, activities, finishes, 3, 5, &savedBits, nullptr);
-  EXPECT_TRUE(newer.Dominates(current, &completed, 1));
 }
 
 TEST(BranchAndBoundCutsets, AStateWithoutTheSavedActivityIsAnInternalError) {

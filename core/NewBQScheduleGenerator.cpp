@@ -127,6 +127,13 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
     for (int s : project.GetSuccessors(i)) m_successors[k].push_back(newNumber[s]);
   }
 
+  m_predecessorStart.assign(1, 0);
+  m_predecessorList.clear();
+  for (int j = 0; j < N; ++j) {
+    m_predecessorList.insert(m_predecessorList.end(), m_predecessors[j].begin(), m_predecessors[j].end());
+    m_predecessorStart.push_back(static_cast<int>(m_predecessorList.size()));
+  }
+
   // Bit sets.
   m_W = (N + 31) / 32;
   const int W = m_W;
@@ -218,7 +225,6 @@ void CNewBQScheduleGenerator::ReleaseSearchState() {
   std::deque<CSavedCutset_IDA2>().swap(m_cutsets);
   m_cutsetBits.Clear();
   m_cutsetTimes.Clear();
-  std::vector<std::uint32_t>().swap(m_profile);
 }
 
 CNewBQScheduleGenerator::LevelState& CNewBQScheduleGenerator::Level(int level) {
@@ -346,23 +352,38 @@ int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const in
   for (int j = 0; j < N; ++j) ef[j] = Contains(completed, j) ? m_finishTimes[j] : 0;
   for (int pos = 0; pos < m; ++pos)
     ef[rowActivities[pos]] = InMask(delayed, pos) ? tnext + m_durations[rowActivities[pos]] : rowFinishTimes[pos];
-  for (int j = lowest + 1; j < N; ++j)
-    for (int p : m_predecessors[j]) ef[j] = std::max(ef[j], ef[p] + m_durations[j]);
+  // A completed activity finished after all its predecessors: the pass leaves it as it is.
+  const int* predecessorStart = m_predecessorStart.data();
+  const int* predecessorList = m_predecessorList.data();
+  for (int j = lowest + 1; j < N; ++j) {
+    if (Contains(completed, j)) continue;
+    int finish = ef[j];
+    const int d = m_durations[j];
+    for (int e = predecessorStart[j]; e < predecessorStart[j + 1]; ++e)
+      finish = std::max(finish, ef[predecessorList[e]] + d);
+    ef[j] = finish;
+  }
 
   // Critical-sequence bound: the critical activity and its chain hold their
   // earliest periods; every other unfinished activity must find a run of
-  // free periods as long as itself within its window.
-  const int P = m_P;
-  const std::size_t periods = static_cast<std::size_t>(lb0 - tnext);
-  m_profile.resize(periods * P);
-  for (std::size_t p = 0; p < periods; ++p) std::copy(m_capacity.begin(), m_capacity.end(), &m_profile[p * P]);
-  auto period = [&](int time) { return &m_profile[std::size_t(time - tnext) * P]; };
-  for (int time = tnext; time < criticalFinish; ++time) SubtractPacked(period(time), Requirement(critical));
+  // free periods as long as itself within its window. The profile is a
+  // sequence of segments, each taken by at most one activity (the critical
+  // activity, then its chain in order, then none up to lb0), so a run is
+  // measured segment by segment rather than period by period.
+  m_segmentEnds.clear();
+  m_segmentActivities.clear();
+  m_segmentEnds.push_back(criticalFinish);
+  m_segmentActivities.push_back(critical);
   int from = criticalFinish;
   for (int s : m_chains[critical]) {
-    for (int time = from; time < from + m_durations[s]; ++time) SubtractPacked(period(time), Requirement(s));
     from += m_durations[s];
+    m_segmentEnds.push_back(from);
+    m_segmentActivities.push_back(s);
   }
+  m_segmentEnds.push_back(lb0);
+  m_segmentActivities.push_back(-1);
+  const int segments = static_cast<int>(m_segmentEnds.size());
+
   std::uint32_t* candidates = m_candidates.data();
   for (int w = 0; w < m_W; ++w) candidates[w] = m_allActivities[w] & ~completed[w];
   for (int pos = 0; pos < m; ++pos)
@@ -378,11 +399,19 @@ int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const in
     const int lf = lb0 - m_tails[j];
     int run = 0;
     int longest = 0;
-    for (int time = es; time < lf && longest < d; ++time) {
-      if (IsOverloadedWithout(period(time), Requirement(j))) {
+    int segmentStart = tnext;
+    for (int g = 0; g < segments && longest < d && segmentStart < lf; ++g) {
+      const int segmentEnd = m_segmentEnds[g];
+      const int first = std::max(segmentStart, es);
+      const int end = std::min(segmentEnd, lf);
+      segmentStart = segmentEnd;
+      if (first >= end) continue;
+      const int holder = m_segmentActivities[g];
+      if (holder >= 0 && !FitsBeside(Requirement(holder), Requirement(j))) {
         run = 0;
       } else {
-        longest = std::max(longest, ++run);
+        run += end - first;
+        longest = std::max(longest, run);
       }
     }
     if (longest < d) lb = std::max(lb, lb0 + d - longest);
@@ -547,37 +576,19 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
     break;
   }
 
-  // Branch over the minimal delaying alternatives, enumerated in increasing
-  // mask order: every subset of a mask comes before it, so a resolving mask
-  // without a stored subset is minimal, and its supersets are jumped over.
+  // Branch over the minimal delaying alternatives (minimal sets of row
+  // positions whose delay resolves the conflict), taken in increasing mask
+  // order.
   ++m_branchings;
   if (m > kMaxInProgressAtBranching) Raise(kLimitExceeded, "too many activities in progress at a branching point");
-  node.minimalAlternatives.clear();
+  CollectMinimalAlternatives(node, m);
   node.alternatives.clear();
   node.alternativeAvailabilities.clear();
   std::uint32_t* child = node.scratch.data();
-  const std::uint64_t last = (std::uint64_t{1} << m) - 2;
-  for (std::uint64_t delayed = 1; delayed <= last;) {
-    const std::uint64_t lowBit = delayed & (~delayed + 1);
-    bool hasResolvingSubset = false;
-    for (std::uint64_t minimal : node.minimalAlternatives) {
-      if ((minimal & delayed) == minimal) {
-        hasResolvingSubset = true;
-        break;
-      }
-    }
-    if (hasResolvingSubset) {
-      delayed += lowBit;
-      continue;
-    }
+  for (const std::uint64_t delayed : node.minimalAlternatives) {
     std::copy(availability, availability + m_P, child);
     for (int pos = 0; pos < m; ++pos)
       if (InMask(delayed, pos)) AddPacked(child, Requirement(rowActivities[pos]));
-    if (IsOverloaded(child)) {
-      ++delayed;
-      continue;
-    }
-    node.minimalAlternatives.push_back(delayed);
     ++m_alternatives;
     int tnext = INT_MAX;
     for (int pos = 0; pos < m; ++pos)
@@ -593,7 +604,6 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
       node.alternatives.push_back({bound, tnext, index, delayed});
       node.alternativeAvailabilities.insert(node.alternativeAvailabilities.end(), child, child + m_P);
     }
-    delayed += lowBit;
   }
 
   const int count = static_cast<int>(node.alternatives.size());
@@ -624,4 +634,69 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
     ExploreNode(m, alternative.delayed, lastSaved);
     --m_level;
   }
+}
+
+void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m) {
+  // Depth first over sets built in increasing position order: a set that
+  // resolves the conflict is not extended (its supersets are not minimal), and
+  // a set that cannot resolve it even with every later position added is
+  // abandoned. The result is sorted, so it is the same list, in the same order,
+  // as a walk over all masks in increasing order would give.
+  const int P = m_P;
+  node.minimalAlternatives.clear();
+  node.positionRequirements.resize(std::size_t(m) * P);
+  node.laterRequirements.assign(std::size_t(m + 1) * P, 0);
+  node.partialAvailabilities.resize(std::size_t(m + 1) * P);
+  for (int pos = 0; pos < m; ++pos)
+    std::copy(Requirement(node.rowActivities[pos]), Requirement(node.rowActivities[pos]) + P,
+              &node.positionRequirements[std::size_t(pos) * P]);
+  for (int pos = m - 1; pos >= 0; --pos)
+    for (int w = 0; w < P; ++w)
+      node.laterRequirements[std::size_t(pos) * P + w] =
+          node.laterRequirements[std::size_t(pos + 1) * P + w] + node.positionRequirements[std::size_t(pos) * P + w];
+  std::copy(node.availability.begin(), node.availability.end(), node.partialAvailabilities.begin());
+  const std::uint64_t all = (std::uint64_t{1} << m) - 1;
+
+  // Explicit stack: depth k holds the set's availability at partialAvailabilities[k]
+  // and the next position to try.
+  std::uint64_t sets[kMaxInProgressAtBranching + 1];
+  int nextPosition[kMaxInProgressAtBranching + 1];
+  sets[0] = 0;
+  nextPosition[0] = 0;
+  int depth = 0;
+  std::uint32_t* trial = node.scratch.data();
+  while (depth >= 0) {
+    const int pos = nextPosition[depth]++;
+    if (pos >= m) {
+      --depth;
+      continue;
+    }
+    const std::uint32_t* base = &node.partialAvailabilities[std::size_t(depth) * P];
+    for (int w = 0; w < P; ++w) trial[w] = base[w] + node.laterRequirements[std::size_t(pos) * P + w];
+    if (IsOverloaded(trial)) {
+      // Not even every position from pos on resolves it.
+      --depth;
+      continue;
+    }
+    const std::uint64_t set = sets[depth] | (std::uint64_t{1} << pos);
+    std::uint32_t* extended = &node.partialAvailabilities[std::size_t(depth + 1) * P];
+    for (int w = 0; w < P; ++w) extended[w] = base[w] + node.positionRequirements[std::size_t(pos) * P + w];
+    if (IsOverloaded(extended)) {
+      sets[depth + 1] = set;
+      nextPosition[depth + 1] = pos + 1;
+      ++depth;
+      continue;
+    }
+    if (set == all) continue;
+    // Without pos the set does not resolve it; it is minimal when no other
+    // member can be left out either.
+    bool minimal = true;
+    for (int other = 0; other < pos && minimal; ++other) {
+      if (!InMask(set, other)) continue;
+      for (int w = 0; w < P; ++w) trial[w] = extended[w] - node.positionRequirements[std::size_t(other) * P + w];
+      minimal = IsOverloaded(trial);
+    }
+    if (minimal) node.minimalAlternatives.push_back(set);
+  }
+  std::sort(node.minimalAlternatives.begin(), node.minimalAlternatives.end());
 }

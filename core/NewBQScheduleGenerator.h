@@ -103,6 +103,9 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
     std::vector<std::uint32_t> entryAvailability;
     std::vector<std::uint32_t> scratch;
     std::vector<std::uint64_t> minimalAlternatives;
+    std::vector<std::uint32_t> positionRequirements;   // P words per row position
+    std::vector<std::uint32_t> laterRequirements;      // per position the sum from it to the row's end
+    std::vector<std::uint32_t> partialAvailabilities;  // P words per depth of the enumeration
     std::vector<Alternative> alternatives;
     std::vector<std::uint32_t> alternativeAvailabilities;  // P words per alternative
     std::vector<int*> order;
@@ -111,6 +114,7 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   void CheckProject(const CProject& project) const;
   void Solve();
   void ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved);
+  void CollectMinimalAlternatives(LevelState& node, int m);
   bool LeftShiftAccepts(const LevelState& node, int m, std::uint64_t delayed, int delayedCount);
   // The saved cutsets, grouped by exact cutset: a group keeps the decision
   // times of its records beside them, so a lookup scans only the records of
@@ -145,6 +149,12 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
       if (((vector[w] - requirement[w]) & m_guard[w]) != m_guard[w]) return true;
     return false;
   }
+  // Whether two activities fit the capacity together.
+  bool FitsBeside(const std::uint32_t* first, const std::uint32_t* second) const {
+    for (int w = 0; w < m_P; ++w)
+      if (((m_capacity[w] - first[w] - second[w]) & m_guard[w]) != m_guard[w]) return false;
+    return true;
+  }
   const std::uint32_t* Requirement(int activity) const { return &m_requirementVectors[std::size_t(activity) * m_P]; }
   const std::uint32_t* PredecessorSet(int activity) const { return &m_predecessorSets[std::size_t(activity) * m_W]; }
   const std::uint32_t* SuccessorSet(int activity) const { return &m_successorSets[std::size_t(activity) * m_W]; }
@@ -160,6 +170,8 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_durations;
   std::vector<std::vector<int>> m_predecessors;
   std::vector<std::vector<int>> m_successors;
+  std::vector<int> m_predecessorStart;  // the predecessors of j: list entries start[j]..start[j+1]-1
+  std::vector<int> m_predecessorList;
   std::vector<int> m_fullTails;
   std::vector<int> m_tails;
   std::vector<std::vector<int>> m_chains;  // the critical successor chain, end excluded
@@ -189,7 +201,8 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
 
   // Scratch of the bounds.
   std::vector<int> m_earliestFinish;
-  std::vector<std::uint32_t> m_profile;
+  std::vector<int> m_segmentEnds;
+  std::vector<int> m_segmentActivities;  // -1: a segment that nothing holds
   std::vector<std::uint32_t> m_candidates;
   std::vector<std::uint32_t> m_freed;
 

@@ -183,6 +183,14 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
   }
   const PackedLayout layout = PackCapacities(availabilities, sums);
   m_P = layout.words;
+  m_fieldWord = layout.fieldWord;
+  m_fieldGuard.resize(m_K);
+  for (int k = 0; k < m_K; ++k) m_fieldGuard[k] = std::uint32_t{1} << (layout.fieldShift[k] + layout.fieldWidth[k] - 1);
+  // With more than 64 types every activity counts as using them all.
+  m_activityTypes.assign(N, m_K > 64 ? ~std::uint64_t{0} : 0);
+  for (int j = 0; j < N && m_K <= 64; ++j)
+    for (int k = 0; k < m_K; ++k)
+      if (project.GetResourceRequirement(oldNumber[j], k) > 0) m_activityTypes[j] |= std::uint64_t{1} << k;
   m_capacity = layout.capacity;
   m_guard = layout.guard;
   m_requirementVectors.assign(std::size_t(N) * m_P, 0);
@@ -284,8 +292,8 @@ bool CNewBQScheduleGenerator::IsDominated(const CSavedCutset_IDA2& current, cons
                                           int group) const {
   const CutsetGroup& saved = m_cutsetGroups[group];
   const int t = current.GetTime();
-  for (std::size_t r = 0; r < saved.times.size(); ++r)
-    if (saved.times[r] <= t && saved.records[r]->Dominates(current, completed, m_W)) return true;
+  for (const auto& [time, record] : saved.records)
+    if (time <= t && record->Dominates(current, completed, m_W)) return true;
   return false;
 }
 
@@ -304,7 +312,7 @@ const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_
       }
     }
     int& head = m_cutsetBuckets[hash & (m_cutsetBuckets.size() - 1)];
-    m_cutsetGroups.push_back({bits, hash, head, {}, {}});
+    m_cutsetGroups.push_back({bits, hash, head, {}});
     group = head = static_cast<int>(m_cutsetGroups.size() - 1);
   }
   CutsetGroup& saved = m_cutsetGroups[group];
@@ -316,8 +324,7 @@ const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_
   }
   const CSavedCutset_IDA2& record = m_cutsets.emplace_back(m, times, times + m, state.GetLevel(), state.GetTime(),
                                                            saved.bits, state.GetParent());
-  saved.times.push_back(state.GetTime());
-  saved.records.push_back(&record);
+  saved.records.emplace_back(state.GetTime(), &record);
   ++m_cutsetsStored;
   return &record;
 }
@@ -346,22 +353,30 @@ int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const in
     return lb0;
   }
 
-  // Earliest finish times (every activity below the lowest in progress is
-  // completed and keeps its finish time).
-  std::vector<int>& ef = m_earliestFinish;
-  for (int j = 0; j < N; ++j) ef[j] = Contains(completed, j) ? m_finishTimes[j] : 0;
-  for (int pos = 0; pos < m; ++pos)
-    ef[rowActivities[pos]] = InMask(delayed, pos) ? tnext + m_durations[rowActivities[pos]] : rowFinishTimes[pos];
-  // A completed activity finished after all its predecessors: the pass leaves it as it is.
+  // Earliest finish times: completed activities keep their finish times,
+  // those in progress the finish given above (their predecessors are
+  // completed), and the others follow from their predecessors in increasing
+  // order (every activity below the lowest in progress is completed).
+  int* ef = m_earliestFinish.data();
+  std::copy(m_finishTimes.begin(), m_finishTimes.end(), ef);
+  std::uint32_t* open = m_candidates.data();
+  for (int w = 0; w < m_W; ++w) open[w] = m_allActivities[w] & ~completed[w];
+  for (int pos = 0; pos < m; ++pos) {
+    const int a = rowActivities[pos];
+    ef[a] = InMask(delayed, pos) ? tnext + m_durations[a] : rowFinishTimes[pos];
+    Erase(open, a);
+  }
   const int* predecessorStart = m_predecessorStart.data();
   const int* predecessorList = m_predecessorList.data();
-  for (int j = lowest + 1; j < N; ++j) {
-    if (Contains(completed, j)) continue;
-    int finish = ef[j];
-    const int d = m_durations[j];
-    for (int e = predecessorStart[j]; e < predecessorStart[j + 1]; ++e)
-      finish = std::max(finish, ef[predecessorList[e]] + d);
-    ef[j] = finish;
+  for (int w = lowest >> 5; w < m_W; ++w) {
+    for (std::uint32_t bits = open[w]; bits != 0; bits &= bits - 1) {
+      const int j = (w << 5) + __builtin_ctz(bits);
+      int finish = 0;
+      const int d = m_durations[j];
+      for (int e = predecessorStart[j]; e < predecessorStart[j + 1]; ++e)
+        finish = std::max(finish, ef[predecessorList[e]] + d);
+      ef[j] = finish;
+    }
   }
 
   // Critical-sequence bound: the critical activity and its chain hold their
@@ -384,10 +399,11 @@ int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const in
   m_segmentActivities.push_back(-1);
   const int segments = static_cast<int>(m_segmentEnds.size());
 
-  std::uint32_t* candidates = m_candidates.data();
-  for (int w = 0; w < m_W; ++w) candidates[w] = m_allActivities[w] & ~completed[w];
+  // The candidates: every activity not completed but the kept ones, the
+  // critical activity and its chain.
+  std::uint32_t* candidates = open;
   for (int pos = 0; pos < m; ++pos)
-    if (!InMask(delayed, pos)) Erase(candidates, rowActivities[pos]);
+    if (InMask(delayed, pos)) Insert(candidates, rowActivities[pos]);
   Erase(candidates, critical);
   for (int s : m_chains[critical]) Erase(candidates, s);
 
@@ -657,11 +673,18 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
   std::copy(node.availability.begin(), node.availability.end(), node.partialAvailabilities.begin());
   const std::uint64_t all = (std::uint64_t{1} << m) - 1;
 
-  // Explicit stack: depth k holds the set's availability at partialAvailabilities[k]
-  // and the next position to try.
+  // Explicit stack: depth k holds the set's availability at
+  // partialAvailabilities[k], its overloaded resource types and the next
+  // position to try. A position that requires none of the types still
+  // overloaded cannot belong to a minimal set that extends the current one
+  // (leaving it out would resolve the conflict as well), so it is passed over.
   std::uint64_t sets[kMaxInProgressAtBranching + 1];
+  std::uint64_t overloaded[kMaxInProgressAtBranching + 1];
   int nextPosition[kMaxInProgressAtBranching + 1];
+  std::uint64_t uses[kMaxInProgressAtBranching];
+  for (int pos = 0; pos < m; ++pos) uses[pos] = m_activityTypes[node.rowActivities[pos]];
   sets[0] = 0;
+  overloaded[0] = OverloadedTypes(node.partialAvailabilities.data());
   nextPosition[0] = 0;
   int depth = 0;
   std::uint32_t* trial = node.scratch.data();
@@ -671,6 +694,7 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
       --depth;
       continue;
     }
+    if ((uses[pos] & overloaded[depth]) == 0) continue;
     const std::uint32_t* base = &node.partialAvailabilities[std::size_t(depth) * P];
     for (int w = 0; w < P; ++w) trial[w] = base[w] + node.laterRequirements[std::size_t(pos) * P + w];
     if (IsOverloaded(trial)) {
@@ -683,6 +707,7 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
     for (int w = 0; w < P; ++w) extended[w] = base[w] + node.positionRequirements[std::size_t(pos) * P + w];
     if (IsOverloaded(extended)) {
       sets[depth + 1] = set;
+      overloaded[depth + 1] = OverloadedTypes(extended);
       nextPosition[depth + 1] = pos + 1;
       ++depth;
       continue;
@@ -699,4 +724,12 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
     if (minimal) node.minimalAlternatives.push_back(set);
   }
   std::sort(node.minimalAlternatives.begin(), node.minimalAlternatives.end());
+}
+
+std::uint64_t CNewBQScheduleGenerator::OverloadedTypes(const std::uint32_t* vector) const {
+  if (m_K > 64) return ~std::uint64_t{0};
+  std::uint64_t types = 0;
+  for (int k = 0; k < m_K; ++k)
+    if ((vector[m_fieldWord[k]] & m_fieldGuard[k]) == 0) types |= std::uint64_t{1} << k;
+  return types;
 }

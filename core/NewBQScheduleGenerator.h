@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "core/ChunkArena.h"
@@ -115,6 +116,8 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   void Solve();
   void ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved);
   void CollectMinimalAlternatives(LevelState& node, int m);
+  // The resource types whose guard bit a packed vector has lost (bit k = type k).
+  std::uint64_t OverloadedTypes(const std::uint32_t* vector) const;
   bool LeftShiftAccepts(const LevelState& node, int m, std::uint64_t delayed, int delayedCount);
   // The saved cutsets, grouped by exact cutset: a group keeps the decision
   // times of its records beside them, so a lookup scans only the records of
@@ -123,8 +126,7 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
     const std::uint32_t* bits;
     std::uint64_t hash;
     int next;  // the next group of the same bucket, or -1
-    std::vector<int> times;
-    std::vector<const CSavedCutset_IDA2*> records;
+    std::vector<std::pair<int, const CSavedCutset_IDA2*>> records;  // decision time, record
   };
   int FindCutsetGroup(const std::uint32_t* cutset, std::uint64_t hash) const;
   bool IsDominated(const CSavedCutset_IDA2& current, const std::uint32_t* completed, int group) const;
@@ -132,27 +134,38 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   LevelState& Level(int level);
   void ReleaseSearchState();
 
+  // Packed-vector operations; P and the guard are read into locals first, as
+  // the stores through the vectors could otherwise alias them.
   void AddPacked(std::uint32_t* destination, const std::uint32_t* source) const {
-    for (int w = 0; w < m_P; ++w) destination[w] += source[w];
+    const int P = m_P;
+    for (int w = 0; w < P; ++w) destination[w] += source[w];
   }
   void SubtractPacked(std::uint32_t* destination, const std::uint32_t* source) const {
-    for (int w = 0; w < m_P; ++w) destination[w] -= source[w];
+    const int P = m_P;
+    for (int w = 0; w < P; ++w) destination[w] -= source[w];
   }
   bool IsOverloaded(const std::uint32_t* vector) const {
-    for (int w = 0; w < m_P; ++w)
-      if ((vector[w] & m_guard[w]) != m_guard[w]) return true;
+    const int P = m_P;
+    const std::uint32_t* guard = m_guard.data();
+    for (int w = 0; w < P; ++w)
+      if ((vector[w] & guard[w]) != guard[w]) return true;
     return false;
   }
   // Whether vector minus requirement is overloaded, without writing it.
   bool IsOverloadedWithout(const std::uint32_t* vector, const std::uint32_t* requirement) const {
-    for (int w = 0; w < m_P; ++w)
-      if (((vector[w] - requirement[w]) & m_guard[w]) != m_guard[w]) return true;
+    const int P = m_P;
+    const std::uint32_t* guard = m_guard.data();
+    for (int w = 0; w < P; ++w)
+      if (((vector[w] - requirement[w]) & guard[w]) != guard[w]) return true;
     return false;
   }
   // Whether two activities fit the capacity together.
   bool FitsBeside(const std::uint32_t* first, const std::uint32_t* second) const {
-    for (int w = 0; w < m_P; ++w)
-      if (((m_capacity[w] - first[w] - second[w]) & m_guard[w]) != m_guard[w]) return false;
+    const int P = m_P;
+    const std::uint32_t* guard = m_guard.data();
+    const std::uint32_t* capacity = m_capacity.data();
+    for (int w = 0; w < P; ++w)
+      if (((capacity[w] - first[w] - second[w]) & guard[w]) != guard[w]) return false;
     return true;
   }
   const std::uint32_t* Requirement(int activity) const { return &m_requirementVectors[std::size_t(activity) * m_P]; }
@@ -178,6 +191,9 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<std::uint32_t> m_guard;
   std::vector<std::uint32_t> m_capacity;
   std::vector<std::uint32_t> m_requirementVectors;  // P words per activity
+  std::vector<int> m_fieldWord;                     // per resource type
+  std::vector<std::uint32_t> m_fieldGuard;          // per resource type, in its word
+  std::vector<std::uint64_t> m_activityTypes;       // per activity the types it requires (bit k = type k)
   std::vector<std::uint32_t> m_predecessorSets;     // W words per activity
   std::vector<std::uint32_t> m_successorSets;       // transitive, W words per activity
   std::vector<std::uint32_t> m_allActivities;

@@ -312,3 +312,18 @@ TEST(BranchAndBound, RunsAreReproducibleAndLeaveTheProjectUnchanged) {
   EXPECT_EQ(generator.GetNodesExplored(), nodes);
   EXPECT_EQ(WriteRcpText(*project), before);
 }
+
+TEST(BranchAndBound, BranchesOverTheMinimalDelayingAlternativesOnly) {
+  // Three parallel activities of 2 periods, each requiring 1, capacity 2:
+  // every single delay resolves the conflict, so there are three
+  // alternatives; the first child finds the optimum 4 and the others, whose
+  // bound is 4 too, are not explored.
+  auto singles =
+      MakeProject({0, 2, 2, 2, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {2}, {{0}, {1}, {1}, {1}, {0}});
+  CNewBQScheduleGenerator generator;
+  EXPECT_EQ(generator.GenerateSchedule(singles.get())[4], 4);
+  EXPECT_EQ(generator.GetBranchings(), 1);
+  EXPECT_EQ(generator.GetAlternatives(), 3);
+  EXPECT_EQ(generator.GetNodesExplored(), 2);
+
+}

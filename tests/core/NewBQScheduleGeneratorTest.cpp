@@ -327,3 +327,65 @@ TEST(BranchAndBound, BranchesOverTheMinimalDelayingAlternativesOnly) {
   EXPECT_EQ(generator.GetNodesExplored(), 2);
 
 }
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// problem -> optimum of a reference table (problem,critical_path,optimum).
+std::map<std::string, int> ReadOptima(const std::string& path) {
+  std::map<std::string, int> optima;
+  std::istringstream in(ReadFile(path));
+  std::string row;
+  std::getline(in, row);
+  while (std::getline(in, row)) {
+    std::istringstream cells(row);
+    std::string problem, criticalPath, optimum;
+    std::getline(cells, problem, ',');
+    std::getline(cells, criticalPath, ',');
+    std::getline(cells, optimum, ',');
+    if (!problem.empty()) optima[problem] = std::stoi(optimum);
+  }
+  return optima;
+}
+
+}  // namespace
+
+TEST(BranchAndBound, SolvesASampleOfThePublicSetsToTheirOptima) {
+  // An easy instance from every other J30 parameter class (and j3010_1, a few
+  // thousand nodes) and every fifth Patterson instance; the benchmark runs
+  // the whole sets.
+  const std::string data = VARNEK_DATA_DIR;
+  struct Set {
+    std::string folder;
+    std::string reference;
+    std::vector<std::string> problems;
+  };
+  const std::vector<Set> sets{
+      {data + "/psplib/j30",
+       data + "/psplib/j30-reference.csv",
+       {"j302_1", "j304_1", "j306_1", "j3010_1", "j308_1", "j3011_1", "j3014_5", "j3016_1", "j3018_1", "j3020_1", "j3022_1",
+        "j3024_1", "j3027_1", "j3030_8", "j3032_1", "j3034_1", "j3036_1", "j3038_1", "j3040_1", "j3042_1", "j3044_1"}},
+      {data + "/patterson",
+       data + "/patterson/reference.csv",
+       {"pat1", "pat6", "pat11", "pat16", "pat21", "pat26", "pat31", "pat36", "pat41", "pat46", "pat52", "pat57",
+        "pat62", "pat67", "pat73", "pat78", "pat83", "pat88", "pat95", "pat102"}},
+  };
+  for (const Set& set : sets) {
+    const std::map<std::string, int> optima = ReadOptima(set.reference);
+    for (const std::string& problem : set.problems) {
+      RcpReadResult read = ReadRcpText(ReadFile(set.folder + "/" + problem + ".rcp"));
+      ASSERT_TRUE(read.project) << problem << ": " << read.error;
+      ASSERT_EQ(optima.count(problem), 1u) << problem;
+      CNewBQScheduleGenerator generator;
+      const StartTimeArray starts = generator.GenerateSchedule(read.project.get());
+      EXPECT_EQ(FindScheduleFault(*read.project, starts), "") << problem;
+      EXPECT_EQ(starts.back(), optima.at(problem)) << problem;
+    }
+  }
+}

@@ -24,6 +24,8 @@ struct DataSet {
   int files;
 };
 
+void PrintTo(const DataSet& set, std::ostream* out) { *out << set.folder; }
+
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

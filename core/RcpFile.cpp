@@ -81,7 +81,7 @@ class RcpTokens {
 
   const std::string& m_text;
   std::size_t m_pos = 0;
-  int m_line = 1;
+  long long m_line = 1;
   std::int64_t m_remaining = 0;
 };
 

@@ -58,8 +58,8 @@ TEST(Project, RandomWeightsFollowTheCumulativeTable) {
   std::vector<std::vector<int>> chain(32);
   for (int i = 0; i < 31; ++i) chain[i] = {i + 1};
   auto project = MakeProject(std::vector<int>(32, 0), chain);
-  const std::vector<int> expected{0, 3, 2, 3, 3, 4, 9, 5, 7, 3, 1, 4, 1, 3, 6, 3, 2,
-                                  3, 7, 9, 6, 6, 8, 4, 1, 4, 2, 6, 3, 2, 6, 38};
+  const std::vector<int> expected{0, 3, 2, 3, 3, 4, 9, 5, 7, 3, 1, 4, 1, 3, 6, 3,
+                                  2, 3, 7, 9, 6, 6, 8, 4, 1, 4, 2, 6, 3, 2, 6, 38};
   EXPECT_EQ(Weights(*project), expected);
 }
 
@@ -127,7 +127,8 @@ TEST(Project, RobustDataReplacedAsAWhole) {
 }
 
 TEST(Project, UsedResourceListsHoldPositiveRequirementsAscending) {
-  auto project = MakeProject({0, 1, 1, 0}, {{1, 2}, {3}, {3}, {}}, {5, 5, 5}, {{0, 0, 0}, {3, 0, 1}, {0, 0, 0}, {0, 0, 0}});
+  auto project =
+      MakeProject({0, 1, 1, 0}, {{1, 2}, {3}, {3}, {}}, {5, 5, 5}, {{0, 0, 0}, {3, 0, 1}, {0, 0, 0}, {0, 0, 0}});
   project->BuildUsedResourceLists();
   ASSERT_EQ(project->GetNumberOfUsedResources(1), 2);
   EXPECT_EQ(project->GetUsedResource(1, 0), 0);

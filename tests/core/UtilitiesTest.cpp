@@ -9,7 +9,8 @@
 #include "platform/Random.h"
 
 TEST(Utilities, CentralBinomialTableAndItsEnds) {
-  const std::vector<std::pair<int, int>> cases{{0, 2}, {1, 2}, {2, 2}, {3, 3}, {4, 6}, {10, 252}, {18, 48620}, {40, 48620}};
+  const std::vector<std::pair<int, int>> cases{{0, 2}, {1, 2},    {2, 2},      {3, 3},
+                                               {4, 6}, {10, 252}, {18, 48620}, {40, 48620}};
   for (auto [m, expected] : cases) EXPECT_EQ(CentralBinomial(m), expected) << "m = " << m;
 }
 
@@ -42,7 +43,8 @@ TEST(Utilities, Random01CoversBothEnds) {
 }
 
 TEST(Utilities, BlendColorsHalvesEachChannel) {
-  EXPECT_EQ(BlendColors(platform::MakeRgb(255, 0, 0), platform::MakeRgb(255, 255, 255)), platform::MakeRgb(255, 127, 127));
+  EXPECT_EQ(BlendColors(platform::MakeRgb(255, 0, 0), platform::MakeRgb(255, 255, 255)),
+            platform::MakeRgb(255, 127, 127));
   EXPECT_EQ(BlendColors(platform::MakeRgb(1, 3, 5), platform::MakeRgb(0, 0, 0)), platform::MakeRgb(0, 1, 2));
 }
 

@@ -389,3 +389,18 @@ TEST(BranchAndBound, SolvesASampleOfThePublicSetsToTheirOptima) {
     }
   }
 }
+
+TEST(BranchAndBound, ProgressRisesToOneHundredOnceAtTheEnd) {
+  RcpReadResult read = ReadRcpText(ReadFile(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
+  ASSERT_TRUE(read.project) << read.error;
+  CNewBQScheduleGenerator generator;
+  RecordingListener listener;
+  generator.AddListener(&listener);
+  generator.GenerateSchedule(read.project.get());
+  const std::vector<int>& reports = listener.reports;
+  ASSERT_GT(reports.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+  EXPECT_GE(reports.front(), 0);
+  EXPECT_EQ(reports.back(), 100);
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), 100), 1);
+}

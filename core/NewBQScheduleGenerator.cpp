@@ -14,8 +14,8 @@
 namespace {
 
 bool Contains(const std::uint32_t* set, int activity) { return (set[activity >> 5] >> (activity & 31)) & 1u; }
-void Insert(std::uint32_t* set, int activity) { set[activity >> 5] |= BitMask(activity & 31); }
-void Erase(std::uint32_t* set, int activity) { set[activity >> 5] &= ~BitMask(activity & 31); }
+void Insert(std::uint32_t* set, int activity) { set[activity >> 5] |= std::uint32_t{1} << (activity & 31); }
+void Erase(std::uint32_t* set, int activity) { set[activity >> 5] &= ~(std::uint32_t{1} << (activity & 31)); }
 bool InMask(std::uint64_t mask, int position) { return (mask >> position) & 1u; }
 
 [[noreturn]] void Raise(int code, const char* why) {
@@ -183,14 +183,7 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
   }
   const PackedLayout layout = PackCapacities(availabilities, sums);
   m_P = layout.words;
-  m_fieldWord = layout.fieldWord;
-  m_fieldGuard.resize(m_K);
-  for (int k = 0; k < m_K; ++k) m_fieldGuard[k] = std::uint32_t{1} << (layout.fieldShift[k] + layout.fieldWidth[k] - 1);
-  // With more than 64 types every activity counts as using them all.
-  m_activityTypes.assign(N, m_K > 64 ? ~std::uint64_t{0} : 0);
-  for (int j = 0; j < N && m_K <= 64; ++j)
-    for (int k = 0; k < m_K; ++k)
-      if (project.GetResourceRequirement(oldNumber[j], k) > 0) m_activityTypes[j] |= std::uint64_t{1} << k;
+
   m_capacity = layout.capacity;
   m_guard = layout.guard;
   m_requirementVectors.assign(std::size_t(N) * m_P, 0);
@@ -407,30 +400,49 @@ int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const in
   Erase(candidates, critical);
   for (int s : m_chains[critical]) Erase(candidates, s);
 
+  const int P = m_P;
+  const std::uint32_t* guard = m_guard.data();
+  m_segmentCapacities.resize(std::size_t(segments) * P);
+  std::uint32_t* segmentCapacities = m_segmentCapacities.data();
+  for (int g = 0; g < segments; ++g) {
+    const int holder = m_segmentActivities[g];
+    for (int w = 0; w < P; ++w)
+      segmentCapacities[std::size_t(g) * P + w] = m_capacity[w] - (holder >= 0 ? Requirement(holder)[w] : 0);
+  }
+  const int* segmentEnds = m_segmentEnds.data();
+  const int* durations = m_durations.data();
+  const int* tails = m_tails.data();
+  const int upperBound = m_UB;
   int lb = lb0;
-  for (int j = lowest; j < N && lb < m_UB; ++j) {
-    const int d = m_durations[j];
-    if (d == 0 || !Contains(candidates, j)) continue;
-    const int es = ef[j] - d;
-    const int lf = lb0 - m_tails[j];
-    int run = 0;
-    int longest = 0;
-    int segmentStart = tnext;
-    for (int g = 0; g < segments && longest < d && segmentStart < lf; ++g) {
-      const int segmentEnd = m_segmentEnds[g];
-      const int first = std::max(segmentStart, es);
-      const int end = std::min(segmentEnd, lf);
-      segmentStart = segmentEnd;
-      if (first >= end) continue;
-      const int holder = m_segmentActivities[g];
-      if (holder >= 0 && !FitsBeside(Requirement(holder), Requirement(j))) {
-        run = 0;
-      } else {
-        run += end - first;
-        longest = std::max(longest, run);
+  for (int w = lowest >> 5; w < m_W && lb < upperBound; ++w) {
+    for (std::uint32_t bits = candidates[w]; bits != 0 && lb < upperBound; bits &= bits - 1) {
+      const int j = (w << 5) + __builtin_ctz(bits);
+      const int d = durations[j];
+      if (d == 0) continue;
+      const int es = ef[j] - d;
+      const int lf = lb0 - tails[j];
+      const std::uint32_t* requirement = Requirement(j);
+      int run = 0;
+      int longest = 0;
+      int segmentStart = tnext;
+      for (int g = 0; g < segments && longest < d && segmentStart < lf; ++g) {
+        const int segmentEnd = segmentEnds[g];
+        const int first = std::max(segmentStart, es);
+        const int end = std::min(segmentEnd, lf);
+        segmentStart = segmentEnd;
+        if (first >= end) continue;
+        bool fits = true;
+        for (int v = 0; v < P && fits; ++v)
+          fits = ((segmentCapacities[std::size_t(g) * P + v] - requirement[v]) & guard[v]) == guard[v];
+        if (fits) {
+          run += end - first;
+          longest = std::max(longest, run);
+        } else {
+          run = 0;
+        }
       }
+      if (longest < d) lb = std::max(lb, lb0 + d - longest);
     }
-    if (longest < d) lb = std::max(lb, lb0 + d - longest);
   }
   if (lb >= m_UB) ++m_criticalSequencePrunes;
   return lb;
@@ -674,62 +686,56 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
   const std::uint64_t all = (std::uint64_t{1} << m) - 1;
 
   // Explicit stack: depth k holds the set's availability at
-  // partialAvailabilities[k], its overloaded resource types and the next
-  // position to try. A position that requires none of the types still
-  // overloaded cannot belong to a minimal set that extends the current one
-  // (leaving it out would resolve the conflict as well), so it is passed over.
+  // partialAvailabilities[k] and the next position to try.
   std::uint64_t sets[kMaxInProgressAtBranching + 1];
-  std::uint64_t overloaded[kMaxInProgressAtBranching + 1];
   int nextPosition[kMaxInProgressAtBranching + 1];
-  std::uint64_t uses[kMaxInProgressAtBranching];
-  for (int pos = 0; pos < m; ++pos) uses[pos] = m_activityTypes[node.rowActivities[pos]];
   sets[0] = 0;
-  overloaded[0] = OverloadedTypes(node.partialAvailabilities.data());
   nextPosition[0] = 0;
   int depth = 0;
-  std::uint32_t* trial = node.scratch.data();
+  const std::uint32_t* guard = m_guard.data();
+  const std::uint32_t* positionRequirements = node.positionRequirements.data();
+  const std::uint32_t* laterRequirements = node.laterRequirements.data();
+  std::uint32_t* partial = node.partialAvailabilities.data();
+  auto overloaded = [P, guard](const std::uint32_t* base, const std::uint32_t* added) {
+    for (int w = 0; w < P; ++w)
+      if (((base[w] + added[w]) & guard[w]) != guard[w]) return true;
+    return false;
+  };
   while (depth >= 0) {
     const int pos = nextPosition[depth]++;
     if (pos >= m) {
       --depth;
       continue;
     }
-    if ((uses[pos] & overloaded[depth]) == 0) continue;
-    const std::uint32_t* base = &node.partialAvailabilities[std::size_t(depth) * P];
-    for (int w = 0; w < P; ++w) trial[w] = base[w] + node.laterRequirements[std::size_t(pos) * P + w];
-    if (IsOverloaded(trial)) {
+    const std::uint32_t* base = partial + std::size_t(depth) * P;
+    if (overloaded(base, laterRequirements + std::size_t(pos) * P)) {
       // Not even every position from pos on resolves it.
       --depth;
       continue;
     }
     const std::uint64_t set = sets[depth] | (std::uint64_t{1} << pos);
-    std::uint32_t* extended = &node.partialAvailabilities[std::size_t(depth + 1) * P];
-    for (int w = 0; w < P; ++w) extended[w] = base[w] + node.positionRequirements[std::size_t(pos) * P + w];
-    if (IsOverloaded(extended)) {
+    const std::uint32_t* requirement = positionRequirements + std::size_t(pos) * P;
+    if (overloaded(base, requirement)) {
+      std::uint32_t* extended = partial + std::size_t(depth + 1) * P;
+      for (int w = 0; w < P; ++w) extended[w] = base[w] + requirement[w];
       sets[depth + 1] = set;
-      overloaded[depth + 1] = OverloadedTypes(extended);
       nextPosition[depth + 1] = pos + 1;
       ++depth;
       continue;
     }
     if (set == all) continue;
     // Without pos the set does not resolve it; it is minimal when no other
-    // member can be left out either.
+    // member can be left out either: the set without that member, plus pos.
     bool minimal = true;
-    for (int other = 0; other < pos && minimal; ++other) {
-      if (!InMask(set, other)) continue;
-      for (int w = 0; w < P; ++w) trial[w] = extended[w] - node.positionRequirements[std::size_t(other) * P + w];
-      minimal = IsOverloaded(trial);
+    for (std::uint64_t others = sets[depth]; others != 0 && minimal; others &= others - 1) {
+      const int other = __builtin_ctzll(others);
+      bool overloadedWithout = false;
+      const std::uint32_t* left = positionRequirements + std::size_t(other) * P;
+      for (int w = 0; w < P && !overloadedWithout; ++w)
+        overloadedWithout = ((base[w] + requirement[w] - left[w]) & guard[w]) != guard[w];
+      minimal = overloadedWithout;
     }
     if (minimal) node.minimalAlternatives.push_back(set);
   }
   std::sort(node.minimalAlternatives.begin(), node.minimalAlternatives.end());
-}
-
-std::uint64_t CNewBQScheduleGenerator::OverloadedTypes(const std::uint32_t* vector) const {
-  if (m_K > 64) return ~std::uint64_t{0};
-  std::uint64_t types = 0;
-  for (int k = 0; k < m_K; ++k)
-    if ((vector[m_fieldWord[k]] & m_fieldGuard[k]) == 0) types |= std::uint64_t{1} << k;
-  return types;
 }

@@ -116,8 +116,6 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   void Solve();
   void ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved);
   void CollectMinimalAlternatives(LevelState& node, int m);
-  // The resource types whose guard bit a packed vector has lost (bit k = type k).
-  std::uint64_t OverloadedTypes(const std::uint32_t* vector) const;
   bool LeftShiftAccepts(const LevelState& node, int m, std::uint64_t delayed, int delayedCount);
   // The saved cutsets, grouped by exact cutset: a group keeps the decision
   // times of its records beside them, so a lookup scans only the records of
@@ -159,15 +157,6 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
       if (((vector[w] - requirement[w]) & guard[w]) != guard[w]) return true;
     return false;
   }
-  // Whether two activities fit the capacity together.
-  bool FitsBeside(const std::uint32_t* first, const std::uint32_t* second) const {
-    const int P = m_P;
-    const std::uint32_t* guard = m_guard.data();
-    const std::uint32_t* capacity = m_capacity.data();
-    for (int w = 0; w < P; ++w)
-      if (((capacity[w] - first[w] - second[w]) & guard[w]) != guard[w]) return false;
-    return true;
-  }
   const std::uint32_t* Requirement(int activity) const { return &m_requirementVectors[std::size_t(activity) * m_P]; }
   const std::uint32_t* PredecessorSet(int activity) const { return &m_predecessorSets[std::size_t(activity) * m_W]; }
   const std::uint32_t* SuccessorSet(int activity) const { return &m_successorSets[std::size_t(activity) * m_W]; }
@@ -191,9 +180,6 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<std::uint32_t> m_guard;
   std::vector<std::uint32_t> m_capacity;
   std::vector<std::uint32_t> m_requirementVectors;  // P words per activity
-  std::vector<int> m_fieldWord;                     // per resource type
-  std::vector<std::uint32_t> m_fieldGuard;          // per resource type, in its word
-  std::vector<std::uint64_t> m_activityTypes;       // per activity the types it requires (bit k = type k)
   std::vector<std::uint32_t> m_predecessorSets;     // W words per activity
   std::vector<std::uint32_t> m_successorSets;       // transitive, W words per activity
   std::vector<std::uint32_t> m_allActivities;
@@ -219,6 +205,7 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_earliestFinish;
   std::vector<int> m_segmentEnds;
   std::vector<int> m_segmentActivities;  // -1: a segment that nothing holds
+  std::vector<std::uint32_t> m_segmentCapacities;  // P words per segment: the capacity its holder leaves
   std::vector<std::uint32_t> m_candidates;
   std::vector<std::uint32_t> m_freed;
 

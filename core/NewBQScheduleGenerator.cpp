@@ -324,28 +324,37 @@ const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_
 
 int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const int* rowFinishTimes, int m,
                                               std::uint64_t delayed, int tnext, const std::uint32_t* completed) {
-  const int N = m_N;
-  // Critical-path bound.
-  int lowest = N;
-  int lb0 = 0;
-  int critical = -1;
-  int criticalFinish = 0;
+  const CriticalPath path = CriticalPathBound(rowActivities, rowFinishTimes, m, delayed, tnext);
+  if (path.bound >= m_UB) return path.bound;
+  return CriticalSequenceBound(rowActivities, rowFinishTimes, m, delayed, tnext, completed, path);
+}
+
+CNewBQScheduleGenerator::CriticalPath CNewBQScheduleGenerator::CriticalPathBound(const int* rowActivities,
+                                                                                 const int* rowFinishTimes, int m,
+                                                                                 std::uint64_t delayed,
+                                                                                 int tnext) const {
+  CriticalPath path{0, -1, 0, m_N};
   for (int pos = 0; pos < m; ++pos) {
     const int a = rowActivities[pos];
-    lowest = std::min(lowest, a);
+    path.lowest = std::min(path.lowest, a);
     const bool isDelayed = InMask(delayed, pos);
     const int value = isDelayed ? tnext + m_fullTails[a] : rowFinishTimes[pos] + m_tails[a];
-    if (critical < 0 || value > lb0) {
-      lb0 = value;
-      critical = a;
-      criticalFinish = isDelayed ? tnext + m_durations[a] : rowFinishTimes[pos];
+    if (path.activity < 0 || value > path.bound) {
+      path.bound = value;
+      path.activity = a;
+      path.finish = isDelayed ? tnext + m_durations[a] : rowFinishTimes[pos];
     }
   }
-  if (lb0 >= m_UB) {
-    ++m_criticalPathPrunes;
-    return lb0;
-  }
+  return path;
+}
 
+int CNewBQScheduleGenerator::CriticalSequenceBound(const int* rowActivities, const int* rowFinishTimes, int m,
+                                                   std::uint64_t delayed, int tnext, const std::uint32_t* completed,
+                                                   const CriticalPath& path) {
+  const int lb0 = path.bound;
+  const int critical = path.activity;
+  const int criticalFinish = path.finish;
+  const int lowest = path.lowest;
   // Earliest finish times: completed activities keep their finish times,
   // those in progress the finish given above (their predecessors are
   // completed), and the others follow from their predecessors in increasing
@@ -444,7 +453,6 @@ int CNewBQScheduleGenerator::BoundAlternative(const int* rowActivities, const in
       if (longest < d) lb = std::max(lb, lb0 + d - longest);
     }
   }
-  if (lb >= m_UB) ++m_criticalSequencePrunes;
   return lb;
 }
 
@@ -621,11 +629,24 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
     int tnext = INT_MAX;
     for (int pos = 0; pos < m; ++pos)
       if (!InMask(delayed, pos)) tnext = std::min(tnext, rowFinishTimes[pos]);
-    const int bound = BoundAlternative(rowActivities, rowFinishTimes, m, delayed, tnext, completed);
-    bool keep = bound < m_UB;
-    if (keep && !advanced && !LeftShiftAccepts(node, m, delayed, delayedCount)) {
+    // The cheap tests first: the critical-path bound, the left-shift rule
+    // (while the node has not advanced its time), then the critical-sequence
+    // bound. Each only drops alternatives, so their order changes no result.
+    const CriticalPath path = CriticalPathBound(rowActivities, rowFinishTimes, m, delayed, tnext);
+    bool keep = true;
+    int bound = path.bound;
+    if (bound >= m_UB) {
+      keep = false;
+      ++m_criticalPathPrunes;
+    } else if (!advanced && !LeftShiftAccepts(node, m, delayed, delayedCount)) {
       keep = false;
       ++m_leftShiftRejections;
+    } else {
+      bound = CriticalSequenceBound(rowActivities, rowFinishTimes, m, delayed, tnext, completed, path);
+      if (bound >= m_UB) {
+        keep = false;
+        ++m_criticalSequencePrunes;
+      }
     }
     if (keep) {
       const int index = static_cast<int>(node.alternatives.size());

@@ -112,6 +112,19 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
     std::vector<int*> order;
   };
 
+  // The critical-path bound of an alternative: its value, the critical
+  // activity (first row position with that value) with its critical finish,
+  // and the lowest activity in the row.
+  struct CriticalPath {
+    int bound;
+    int activity;
+    int finish;
+    int lowest;
+  };
+  CriticalPath CriticalPathBound(const int* rowActivities, const int* rowFinishTimes, int m, std::uint64_t delayed,
+                                 int tnext) const;
+  int CriticalSequenceBound(const int* rowActivities, const int* rowFinishTimes, int m, std::uint64_t delayed,
+                            int tnext, const std::uint32_t* completed, const CriticalPath& path);
   void CheckProject(const CProject& project) const;
   void Solve();
   void ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved);

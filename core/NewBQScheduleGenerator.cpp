@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "core/NetworkCheck.h"
@@ -199,6 +199,7 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
   m_bestFinishTimes.assign(N, 0);
   m_earliestFinish.assign(N, 0);
   m_candidates.assign(W, 0);
+  m_freed.assign(m_P, 0);
 }
 
 StartTimeArray CNewBQScheduleGenerator::GenerateSchedule(const CProject* project) {
@@ -456,26 +457,16 @@ int CNewBQScheduleGenerator::CriticalSequenceBound(const int* rowActivities, con
   return lb;
 }
 
-bool CNewBQScheduleGenerator::LeftShiftAccepts(const LevelState& node, int m, std::uint64_t delayed,
-                                               int delayedCount) {
-  std::vector<std::uint32_t>& freed = m_freed;
-  freed = node.entryAvailability;
-  bool delaysEarlierStart = false;
-  for (int pos = 0; pos < m; ++pos) {
-    const int a = node.rowActivities[pos];
-    if (InMask(delayed, pos) && node.rowFinishTimes[pos] - m_durations[a] < m_t) {
-      for (int w = 0; w < m_P; ++w) freed[w] += Requirement(a)[w];
-      delaysEarlierStart = true;
-    }
-  }
-  if (!delaysEarlierStart) return true;
-  for (int pos = 0; pos < m; ++pos) {
-    if (InMask(delayed, pos)) continue;
-    const int b = node.rowActivities[pos];
-    if (std::find(m_delayed.begin(), m_delayed.begin() + delayedCount, b) == m_delayed.begin() + delayedCount)
-      continue;
-    if (!IsOverloadedWithout(freed.data(), Requirement(b))) return false;
-  }
+bool CNewBQScheduleGenerator::LeftShiftAccepts(const LevelState& node, std::uint64_t delayed,
+                                               std::uint64_t startedBefore, std::uint64_t restarted) {
+  const std::uint64_t delayedEarlier = delayed & startedBefore;
+  if (delayedEarlier == 0) return true;
+  std::uint32_t* freed = m_freed.data();
+  std::copy(node.entryAvailability.begin(), node.entryAvailability.end(), freed);
+  for (std::uint64_t positions = delayedEarlier; positions != 0; positions &= positions - 1)
+    AddPacked(freed, Requirement(node.rowActivities[__builtin_ctzll(positions)]));
+  for (std::uint64_t positions = restarted & ~delayed; positions != 0; positions &= positions - 1)
+    if (!IsOverloadedWithout(freed, Requirement(node.rowActivities[__builtin_ctzll(positions)]))) return false;
   return true;
 }
 
@@ -620,11 +611,19 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
   CollectMinimalAlternatives(node, m);
   node.alternatives.clear();
   node.alternativeAvailabilities.clear();
-  std::uint32_t* child = node.scratch.data();
+  // For the left-shift rule: the positions started before t, and those of
+  // activities delayed on entry and started again at t.
+  std::uint64_t startedBefore = 0;
+  std::uint64_t restarted = 0;
+  if (!advanced) {
+    for (int pos = 0; pos < m; ++pos) {
+      const int a = rowActivities[pos];
+      if (rowFinishTimes[pos] - m_durations[a] < m_t) startedBefore |= std::uint64_t{1} << pos;
+      if (std::find(m_delayed.begin(), m_delayed.begin() + delayedCount, a) != m_delayed.begin() + delayedCount)
+        restarted |= std::uint64_t{1} << pos;
+    }
+  }
   for (const std::uint64_t delayed : node.minimalAlternatives) {
-    std::copy(availability, availability + m_P, child);
-    for (int pos = 0; pos < m; ++pos)
-      if (InMask(delayed, pos)) AddPacked(child, Requirement(rowActivities[pos]));
     ++m_alternatives;
     int tnext = INT_MAX;
     for (int pos = 0; pos < m; ++pos)
@@ -638,7 +637,7 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
     if (bound >= m_UB) {
       keep = false;
       ++m_criticalPathPrunes;
-    } else if (!advanced && !LeftShiftAccepts(node, m, delayed, delayedCount)) {
+    } else if (!advanced && !LeftShiftAccepts(node, delayed, startedBefore, restarted)) {
       keep = false;
       ++m_leftShiftRejections;
     } else {
@@ -651,7 +650,10 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
     if (keep) {
       const int index = static_cast<int>(node.alternatives.size());
       node.alternatives.push_back({bound, tnext, index, delayed});
-      node.alternativeAvailabilities.insert(node.alternativeAvailabilities.end(), child, child + m_P);
+      node.alternativeAvailabilities.insert(node.alternativeAvailabilities.end(), availability, availability + m_P);
+      std::uint32_t* child = &node.alternativeAvailabilities[std::size_t(index) * m_P];
+      for (std::uint64_t positions = delayed; positions != 0; positions &= positions - 1)
+        AddPacked(child, Requirement(rowActivities[__builtin_ctzll(positions)]));
     }
   }
 

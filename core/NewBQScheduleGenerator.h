@@ -129,7 +129,11 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   void Solve();
   void ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved);
   void CollectMinimalAlternatives(LevelState& node, int m);
-  bool LeftShiftAccepts(const LevelState& node, int m, std::uint64_t delayed, int delayedCount);
+  // The left-shift rule for delaying the positions in delayed; startedBefore
+  // holds the positions started before t, restarted those delayed on entry
+  // and started again at t.
+  bool LeftShiftAccepts(const LevelState& node, std::uint64_t delayed, std::uint64_t startedBefore,
+                        std::uint64_t restarted);
   // The saved cutsets, grouped by exact cutset: a group keeps the decision
   // times of its records beside them, so a lookup scans only the records of
   // its own cutset and passes over later ones without touching them.

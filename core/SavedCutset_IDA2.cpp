@@ -27,13 +27,15 @@ bool CSavedCutset_IDA2::Dominates(const CSavedCutset_IDA2& current, const std::u
   if (m_t > current.m_t) return false;
   for (int w = 0; w < W; ++w)
     if (m_bits[w] != current.m_bits[w]) return false;
-  if (IsOnPathOf(current)) return false;
+  // With equal cutsets every activity in progress here is completed or in
+  // progress in current, so the finish times can be compared before the
+  // longer walk along current's path.
   for (int i = 0; i < m_m; ++i) {
     const int a = m_activities[i];
     const int finishNow = Contains(completed, a) ? current.m_t : current.GetFinishTime(a);
     if (m_finishTimes[i] > finishNow) return false;
   }
-  return true;
+  return !IsOnPathOf(current);
 }
 
 int CSavedCutset_IDA2::GetFinishTime(int activity) const {

@@ -181,16 +181,24 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
     std::sort(column.begin(), column.end(), std::greater<int>());
     for (int i = 0; i < N - 2; ++i) sums[k] += column[i];
   }
+  // The search joins the layout's 32-bit words in pairs: since no carry or
+  // borrow ever leaves a field, 64-bit arithmetic gives every field the
+  // value the 32-bit words would hold, with half the operations.
   const PackedLayout layout = PackCapacities(availabilities, sums);
-  m_P = layout.words;
-
-  m_capacity = layout.capacity;
-  m_guard = layout.guard;
+  m_P = (layout.words + 1) / 2;
+  auto half = [](int word) { return (word % 2) * 32; };
+  m_capacity.assign(m_P, 0);
+  m_guard.assign(m_P, 0);
+  for (int w = 0; w < layout.words; ++w) {
+    m_capacity[w / 2] |= PackedWord{layout.capacity[w]} << half(w);
+    m_guard[w / 2] |= PackedWord{layout.guard[w]} << half(w);
+  }
   m_requirementVectors.assign(std::size_t(N) * m_P, 0);
   for (int j = 0; j < N; ++j)
     for (int k = 0; k < m_K; ++k)
-      m_requirementVectors[std::size_t(j) * m_P + layout.fieldWord[k]] |=
-          static_cast<std::uint32_t>(project.GetResourceRequirement(oldNumber[j], k)) << layout.fieldShift[k];
+      m_requirementVectors[std::size_t(j) * m_P + layout.fieldWord[k] / 2] |=
+          PackedWord{static_cast<std::uint32_t>(project.GetResourceRequirement(oldNumber[j], k))}
+          << (layout.fieldShift[k] + half(layout.fieldWord[k]));
 
   m_UB = INT_MAX;
   m_t = 0;
@@ -411,9 +419,9 @@ int CNewBQScheduleGenerator::CriticalSequenceBound(const int* rowActivities, con
   for (int s : m_chains[critical]) Erase(candidates, s);
 
   const int P = m_P;
-  const std::uint32_t* guard = m_guard.data();
+  const PackedWord* guard = m_guard.data();
   m_segmentCapacities.resize(std::size_t(segments) * P);
-  std::uint32_t* segmentCapacities = m_segmentCapacities.data();
+  PackedWord* segmentCapacities = m_segmentCapacities.data();
   for (int g = 0; g < segments; ++g) {
     const int holder = m_segmentActivities[g];
     for (int w = 0; w < P; ++w)
@@ -431,7 +439,7 @@ int CNewBQScheduleGenerator::CriticalSequenceBound(const int* rowActivities, con
       if (d == 0) continue;
       const int es = ef[j] - d;
       const int lf = lb0 - tails[j];
-      const std::uint32_t* requirement = Requirement(j);
+      const PackedWord* requirement = Requirement(j);
       int run = 0;
       int longest = 0;
       int segmentStart = tnext;
@@ -461,7 +469,7 @@ bool CNewBQScheduleGenerator::LeftShiftAccepts(const LevelState& node, std::uint
                                                std::uint64_t startedBefore, std::uint64_t restarted) {
   const std::uint64_t delayedEarlier = delayed & startedBefore;
   if (delayedEarlier == 0) return true;
-  std::uint32_t* freed = m_freed.data();
+  PackedWord* freed = m_freed.data();
   std::copy(node.entryAvailability.begin(), node.entryAvailability.end(), freed);
   for (std::uint64_t positions = delayedEarlier; positions != 0; positions &= positions - 1)
     AddPacked(freed, Requirement(node.rowActivities[__builtin_ctzll(positions)]));
@@ -480,7 +488,7 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
   std::uint32_t* completed = node.completed.data();
   std::uint32_t* started = node.started.data();
   std::uint32_t* cutset = node.cutset.data();
-  std::uint32_t* availability = node.availability.data();
+  PackedWord* availability = node.availability.data();
   node.entryAvailability = node.availability;
   int eligibleCount = 0;
   int delayedCount = 0;
@@ -554,7 +562,7 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
       bool shortcut = false;
       for (int e = 0; e < eligibleCount && !shortcut; ++e) {
         const int a = m_eligible[e];
-        std::uint32_t* withA = node.scratch.data();
+        PackedWord* withA = node.scratch.data();
         std::copy(availability, availability + m_P, withA);
         SubtractPacked(withA, Requirement(a));
         int count = 0;
@@ -651,7 +659,7 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
       const int index = static_cast<int>(node.alternatives.size());
       node.alternatives.push_back({bound, tnext, index, delayed});
       node.alternativeAvailabilities.insert(node.alternativeAvailabilities.end(), availability, availability + m_P);
-      std::uint32_t* child = &node.alternativeAvailabilities[std::size_t(index) * m_P];
+      PackedWord* child = &node.alternativeAvailabilities[std::size_t(index) * m_P];
       for (std::uint64_t positions = delayed; positions != 0; positions &= positions - 1)
         AddPacked(child, Requirement(rowActivities[__builtin_ctzll(positions)]));
     }
@@ -677,7 +685,7 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
     next.completed = node.completed;
     next.started = node.started;
     next.cutset = node.cutset;
-    const std::uint32_t* childAvailability =
+    const PackedWord* childAvailability =
         &node.alternativeAvailabilities[std::size_t(alternative.availabilityIndex) * m_P];
     std::copy(childAvailability, childAvailability + m_P, next.availability.begin());
     m_t = alternative.tnext;
@@ -715,11 +723,11 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
   sets[0] = 0;
   nextPosition[0] = 0;
   int depth = 0;
-  const std::uint32_t* guard = m_guard.data();
-  const std::uint32_t* positionRequirements = node.positionRequirements.data();
-  const std::uint32_t* laterRequirements = node.laterRequirements.data();
-  std::uint32_t* partial = node.partialAvailabilities.data();
-  auto overloaded = [P, guard](const std::uint32_t* base, const std::uint32_t* added) {
+  const PackedWord* guard = m_guard.data();
+  const PackedWord* positionRequirements = node.positionRequirements.data();
+  const PackedWord* laterRequirements = node.laterRequirements.data();
+  PackedWord* partial = node.partialAvailabilities.data();
+  auto overloaded = [P, guard](const PackedWord* base, const PackedWord* added) {
     for (int w = 0; w < P; ++w)
       if (((base[w] + added[w]) & guard[w]) != guard[w]) return true;
     return false;
@@ -730,16 +738,16 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
       --depth;
       continue;
     }
-    const std::uint32_t* base = partial + std::size_t(depth) * P;
+    const PackedWord* base = partial + std::size_t(depth) * P;
     if (overloaded(base, laterRequirements + std::size_t(pos) * P)) {
       // Not even every position from pos on resolves it.
       --depth;
       continue;
     }
     const std::uint64_t set = sets[depth] | (std::uint64_t{1} << pos);
-    const std::uint32_t* requirement = positionRequirements + std::size_t(pos) * P;
+    const PackedWord* requirement = positionRequirements + std::size_t(pos) * P;
     if (overloaded(base, requirement)) {
-      std::uint32_t* extended = partial + std::size_t(depth + 1) * P;
+      PackedWord* extended = partial + std::size_t(depth + 1) * P;
       for (int w = 0; w < P; ++w) extended[w] = base[w] + requirement[w];
       sets[depth + 1] = set;
       nextPosition[depth + 1] = pos + 1;
@@ -753,7 +761,7 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
     for (std::uint64_t others = sets[depth]; others != 0 && minimal; others &= others - 1) {
       const int other = __builtin_ctzll(others);
       bool overloadedWithout = false;
-      const std::uint32_t* left = positionRequirements + std::size_t(other) * P;
+      const PackedWord* left = positionRequirements + std::size_t(other) * P;
       for (int w = 0; w < P && !overloadedWithout; ++w)
         overloadedWithout = ((base[w] + requirement[w] - left[w]) & guard[w]) != guard[w];
       minimal = overloadedWithout;

@@ -84,6 +84,9 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::int64_t GetCutsetsStored() const { return m_cutsetsStored; }
 
  private:
+  // One word of a packed vector.
+  using PackedWord = std::uint64_t;
+
   // A delaying alternative that survived its bounds; bound must stay first,
   // the children are sorted by it through CompareFirstAscending.
   struct Alternative {
@@ -100,15 +103,15 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
     std::vector<std::uint32_t> completed;
     std::vector<std::uint32_t> started;
     std::vector<std::uint32_t> cutset;
-    std::vector<std::uint32_t> availability;
-    std::vector<std::uint32_t> entryAvailability;
-    std::vector<std::uint32_t> scratch;
+    std::vector<PackedWord> availability;
+    std::vector<PackedWord> entryAvailability;
+    std::vector<PackedWord> scratch;
     std::vector<std::uint64_t> minimalAlternatives;
-    std::vector<std::uint32_t> positionRequirements;   // P words per row position
-    std::vector<std::uint32_t> laterRequirements;      // per position the sum from it to the row's end
-    std::vector<std::uint32_t> partialAvailabilities;  // P words per depth of the enumeration
+    std::vector<PackedWord> positionRequirements;   // P words per row position
+    std::vector<PackedWord> laterRequirements;      // per position the sum from it to the row's end
+    std::vector<PackedWord> partialAvailabilities;  // P words per depth of the enumeration
     std::vector<Alternative> alternatives;
-    std::vector<std::uint32_t> alternativeAvailabilities;  // P words per alternative
+    std::vector<PackedWord> alternativeAvailabilities;  // P words per alternative
     std::vector<int*> order;
   };
 
@@ -151,30 +154,30 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
 
   // Packed-vector operations; P and the guard are read into locals first, as
   // the stores through the vectors could otherwise alias them.
-  void AddPacked(std::uint32_t* destination, const std::uint32_t* source) const {
+  void AddPacked(PackedWord* destination, const PackedWord* source) const {
     const int P = m_P;
     for (int w = 0; w < P; ++w) destination[w] += source[w];
   }
-  void SubtractPacked(std::uint32_t* destination, const std::uint32_t* source) const {
+  void SubtractPacked(PackedWord* destination, const PackedWord* source) const {
     const int P = m_P;
     for (int w = 0; w < P; ++w) destination[w] -= source[w];
   }
-  bool IsOverloaded(const std::uint32_t* vector) const {
+  bool IsOverloaded(const PackedWord* vector) const {
     const int P = m_P;
-    const std::uint32_t* guard = m_guard.data();
+    const PackedWord* guard = m_guard.data();
     for (int w = 0; w < P; ++w)
       if ((vector[w] & guard[w]) != guard[w]) return true;
     return false;
   }
   // Whether vector minus requirement is overloaded, without writing it.
-  bool IsOverloadedWithout(const std::uint32_t* vector, const std::uint32_t* requirement) const {
+  bool IsOverloadedWithout(const PackedWord* vector, const PackedWord* requirement) const {
     const int P = m_P;
-    const std::uint32_t* guard = m_guard.data();
+    const PackedWord* guard = m_guard.data();
     for (int w = 0; w < P; ++w)
       if (((vector[w] - requirement[w]) & guard[w]) != guard[w]) return true;
     return false;
   }
-  const std::uint32_t* Requirement(int activity) const { return &m_requirementVectors[std::size_t(activity) * m_P]; }
+  const PackedWord* Requirement(int activity) const { return &m_requirementVectors[std::size_t(activity) * m_P]; }
   const std::uint32_t* PredecessorSet(int activity) const { return &m_predecessorSets[std::size_t(activity) * m_W]; }
   const std::uint32_t* SuccessorSet(int activity) const { return &m_successorSets[std::size_t(activity) * m_W]; }
 
@@ -185,7 +188,6 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   int m_N = 0;
   int m_K = 0;
   int m_W = 0;
-  int m_P = 0;
   std::vector<int> m_durations;
   std::vector<std::vector<int>> m_predecessors;
   std::vector<std::vector<int>> m_successors;
@@ -194,9 +196,10 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_fullTails;
   std::vector<int> m_tails;
   std::vector<std::vector<int>> m_chains;  // the critical successor chain, end excluded
-  std::vector<std::uint32_t> m_guard;
-  std::vector<std::uint32_t> m_capacity;
-  std::vector<std::uint32_t> m_requirementVectors;  // P words per activity
+  int m_P = 0;  // 64-bit words per packed vector: the layout's 32-bit words in pairs
+  std::vector<PackedWord> m_guard;
+  std::vector<PackedWord> m_capacity;
+  std::vector<PackedWord> m_requirementVectors;  // P words per activity
   std::vector<std::uint32_t> m_predecessorSets;     // W words per activity
   std::vector<std::uint32_t> m_successorSets;       // transitive, W words per activity
   std::vector<std::uint32_t> m_allActivities;
@@ -222,9 +225,9 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_earliestFinish;
   std::vector<int> m_segmentEnds;
   std::vector<int> m_segmentActivities;  // -1: a segment that nothing holds
-  std::vector<std::uint32_t> m_segmentCapacities;  // P words per segment: the capacity its holder leaves
+  std::vector<PackedWord> m_segmentCapacities;  // P words per segment: the capacity its holder leaves
   std::vector<std::uint32_t> m_candidates;
-  std::vector<std::uint32_t> m_freed;
+  std::vector<PackedWord> m_freed;
 
   std::int64_t m_nodesExplored = 0;
   std::int64_t m_branchings = 0;

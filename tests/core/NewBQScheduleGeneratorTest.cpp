@@ -321,7 +321,11 @@ TEST(BranchAndBound, BranchesOverTheMinimalDelayingAlternativesOnly) {
   auto singles =
       MakeProject({0, 2, 2, 2, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {2}, {{0}, {1}, {1}, {1}, {0}});
   CNewBQScheduleGenerator generator;
-  EXPECT_EQ(generator.GenerateSchedule(singles.get())[4], 4);
+  // Equal bounds keep the order in which the alternatives were found: the
+  // first delays row position 0, the activity started first (the eligible
+  // list is started from its end, and the search numbering puts activity 3
+  // there).
+  EXPECT_EQ(generator.GenerateSchedule(singles.get()), (StartTimeArray{0, 0, 0, 2, 4}));
   EXPECT_EQ(generator.GetBranchings(), 1);
   EXPECT_EQ(generator.GetAlternatives(), 3);
   EXPECT_EQ(generator.GetNodesExplored(), 2);

@@ -408,3 +408,32 @@ TEST(BranchAndBound, ProgressRisesToOneHundredOnceAtTheEnd) {
   EXPECT_EQ(reports.back(), 100);
   EXPECT_EQ(std::count(reports.begin(), reports.end(), 100), 1);
 }
+
+TEST(BranchAndBound, FindsEveryMinimalAlternativeForFewAndManyInProgress) {
+  // n parallel activities of 1 period requiring 1 each, capacity c < n: the
+  // minimal alternatives are the subsets of n - c positions. The first child
+  // reaches the optimum 2, and every other has bound 2, so only the root
+  // branches.
+  struct Case {
+    int activities;
+    int capacity;
+    int alternatives;
+  };
+  for (const Case& c : std::vector<Case>{{3, 2, 3}, {10, 8, 45}, {12, 9, 220}, {13, 12, 13}, {14, 12, 91},
+                                         {14, 11, 364}}) {
+    const int n = c.activities + 2;
+    std::vector<int> durations(n, 1);
+    durations.front() = durations.back() = 0;
+    std::vector<std::vector<int>> successors(n, std::vector<int>{n - 1});
+    successors.front().clear();
+    for (int i = 1; i < n - 1; ++i) successors.front().push_back(i);
+    successors.back().clear();
+    std::vector<std::vector<int>> requirements(n, std::vector<int>{1});
+    requirements.front() = requirements.back() = {0};
+    auto project = MakeProject(durations, successors, {c.capacity}, requirements);
+    CNewBQScheduleGenerator generator;
+    EXPECT_EQ(generator.GenerateSchedule(project.get()).back(), 2) << c.activities;
+    EXPECT_EQ(generator.GetBranchings(), 1) << c.activities;
+    EXPECT_EQ(generator.GetAlternatives(), c.alternatives) << c.activities;
+  }
+}

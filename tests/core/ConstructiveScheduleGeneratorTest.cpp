@@ -60,6 +60,21 @@ TEST(ConstructiveGenerator, NoScheduleForUnknownCodesAndOversizedRequirements) {
   EXPECT_EQ(CParallelScheduleGenerator(400, 202).GenerateSchedule(zeroDuration.get()), (StartTimeArray{0, 0, 0}));
 }
 
+TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
+  // Activity 2 has no successor; 1 and 2 form a cycle.
+  auto deadEnd = MakeProject({1}, {{0, {0}, {1, 2}}, {1, {1}, {3}}, {1, {1}, {}}, {0, {0}, {}}});
+  auto cycle = MakeProject({1}, {{0, {0}, {1}}, {1, {1}, {2}}, {1, {1}, {1, 3}}, {0, {0}, {}}});
+  for (const CProject* project : {deadEnd.get(), cycle.get()}) {
+    for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+      platform::TraceCapture capture;
+      EXPECT_TRUE(CSerialScheduleGenerator(kRuleRAND, direction).GenerateSchedule(project).empty());
+      EXPECT_TRUE(CParallelScheduleGenerator(kRuleEST, direction).GenerateSchedule(project).empty());
+      EXPECT_TRUE(capture.Contains("Constructive heuristic not run: ")) << capture.Text();
+      EXPECT_FALSE(capture.Contains("rand created"));
+    }
+  }
+}
+
 TEST(LeftShift, PassMovesInStartOrderSeeingEarlierMoves) {
   auto project = MakeProject({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);

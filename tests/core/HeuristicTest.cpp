@@ -186,3 +186,22 @@ TEST(PriorityList, TraceWritesEveryPosition) {
             "Priority list item 0 is activity 0 with priority 0\n"
             "Priority list item 1 is activity 1 with priority 0\n");
 }
+
+TEST(PriorityList, BrokenNetworksLeaveEveryPositionDefined) {
+  // Activity 2 has no successor; in the second project 1 and 2 form a cycle.
+  auto deadEnd = MakeProject({1}, {{0, {0}, {1, 2}}, {1, {0}, {3}}, {1, {0}, {}}, {0, {0}, {}}});
+  auto cycle = MakeProject({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {1, 3}}, {0, {0}, {}}});
+  for (const CProject* project : {deadEnd.get(), cycle.get()}) {
+    for (RuleCode code : {kRuleSPT, kRuleEST}) {
+      auto rule = CConstructiveScheduleGenerator::CreateHeuristic(code, project);
+      rule->BuildForwardList();
+      rule->BuildBackwardList();
+      for (int p = 0; p < 4; ++p) {
+        EXPECT_GE(rule->GetForwardListItem(p), 0);
+        EXPECT_LT(rule->GetForwardListItem(p), 4);
+        EXPECT_GE(rule->GetBackwardListItem(p), 0);
+        EXPECT_LT(rule->GetBackwardListItem(p), 4);
+      }
+    }
+  }
+}

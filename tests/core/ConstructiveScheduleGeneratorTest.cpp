@@ -78,7 +78,8 @@ TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
 TEST(LeftShift, PassMovesInStartOrderSeeingEarlierMoves) {
   auto project = MakeProject({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
-  StartTimeArray starts{0, 3, 6, 7};
+  // 2T = 6 periods. Activity 2 moves only because it sees 1's new finish.
+  StartTimeArray starts{0, 2, 4, 5};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
   EXPECT_TRUE(generator.LeftShiftPass(project.get(), profile, starts));
   EXPECT_EQ(starts, (StartTimeArray{0, 0, 2, 3}));

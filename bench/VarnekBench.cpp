@@ -272,8 +272,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   if (error.empty()) files = CollectProjectFiles(line.paths, error);
   if (!error.empty()) {
-    std::fprintf(stderr, "varnek-bench: %s\n", error.c_str());
-    PrintUsage(stderr);
+    std::fprintf(stderr, "varnek-bench: %s (--help lists the options and procedures)\n", error.c_str());
     return 2;
   }
 

@@ -98,8 +98,7 @@ std::string ReadNetwork(const std::string& text, NetworkData& network) {
   if (!tokens.ReadInt("the number of activities", n, error) ||
       !tokens.ReadInt("the number of resource types", K, error))
     return error;
-  if (n < 2) return "the number of activities is " + std::to_string(n) + ", at least 2 are needed (the dummy start and end)";
-  if (K < 1) return "the number of resource types is " + std::to_string(K) + ", at least 1 is needed";
+  if (n < 2 || K < 1) return FindNetworkFault(network);
   // Each activity takes its duration, K requirements and a successor count.
   const std::int64_t needed = static_cast<std::int64_t>(K) + static_cast<std::int64_t>(n) * (K + std::int64_t{2});
   if (needed > tokens.Remaining())

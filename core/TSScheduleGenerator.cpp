@@ -88,6 +88,9 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   m_predecessors.clear();
   m_successors.clear();
   m_freeCapacity.clear();
+  m_prefixCapacity.clear();
+  m_listStarts.clear();
+  m_prefixLatestFinish.clear();
   return result;
 }
 
@@ -149,40 +152,33 @@ bool CTSScheduleGenerator::Intersects(const std::uint32_t* set, const std::vecto
   return false;
 }
 
-void CTSScheduleGenerator::DecodeActivityList(const int* list, int* starts, int horizon) {
-  const int n = m_n;
-  starts[0] = 0;
-  const int H = std::min(horizon, m_sumOfDurations);
-  const int stride = m_sumOfDurations;
-  m_freeCapacity.resize(static_cast<std::size_t>(m_K) * stride);
-  for (int k = 0; k < m_K; ++k)
-    std::fill_n(m_freeCapacity.begin() + static_cast<std::size_t>(k) * stride, H, m_availability[k]);
+int CTSScheduleGenerator::LatestPredecessorFinish(const int* starts, int a) const {
+  int finish = 0;
+  for (int p : m_predecessors[a]) finish = std::max(finish, starts[p] + m_durations[p]);
+  return finish;
+}
 
-  auto latestPredecessorFinish = [&](int a) {
-    int finish = 0;
-    for (int p : m_predecessors[a]) finish = std::max(finish, starts[p] + m_durations[p]);
-    return finish;
-  };
-  for (int position = 1; position <= n - 2; ++position) {
+int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from, int H) {
+  const int n = m_n;
+  const std::size_t stride = m_sumOfDurations;
+  for (int position = from; position <= n - 2; ++position) {
     const int a = list[position];
     if (a < 1 || a > n - 1) throw platform::SchedulingError(kTabuSearchError);
     const int duration = m_durations[a];
     const std::vector<int>& requirement = *m_requirements[a];
-    int es = latestPredecessorFinish(a);
+    int es = LatestPredecessorFinish(starts, a);
     for (bool fits = false; !fits;) {
       // An activity that would finish at or beyond the horizon ends the decoding:
       // this list cannot beat the horizon (and an activity that needs more than
       // an availability stops here instead of moving up for ever).
-      if (es + duration >= H) {
-        starts[n - 1] = m_cutOffMakespan;
-        return;
-      }
+      if (es + duration >= H) return position;
+      // The latest period of [es, es + duration) short of some resource type
+      // rules out every start up to it, so the search goes on just after it.
+      // This finds the same earliest feasible start as a scan from es upward.
       fits = true;
-      for (int k = 0; k < m_K && fits; ++k) {
-        if (requirement[k] <= 0) continue;
-        const int* row = &m_freeCapacity[static_cast<std::size_t>(k) * stride];
-        for (int t = es; t < es + duration; ++t) {
-          if (row[t] < requirement[k]) {
+      for (int t = es + duration - 1; t >= es && fits; --t) {
+        for (int k = 0; k < m_K; ++k) {
+          if (requirement[k] > 0 && m_freeCapacity[k * stride + t] < requirement[k]) {
             es = t + 1;
             fits = false;
             break;
@@ -192,19 +188,90 @@ void CTSScheduleGenerator::DecodeActivityList(const int* list, int* starts, int 
     }
     starts[a] = es;
     for (int k = 0; k < m_K; ++k) {
-      int* row = &m_freeCapacity[static_cast<std::size_t>(k) * stride];
+      int* row = &m_freeCapacity[k * stride];
       for (int t = es; t < es + duration; ++t) {
         row[t] -= requirement[k];
         if (row[t] < 0) throw platform::SchedulingError(kTabuSearchError);
       }
     }
   }
-  starts[n - 1] = latestPredecessorFinish(n - 1);
+  return n - 1;
+}
+
+int CTSScheduleGenerator::Decode(const int* list, int* starts, int horizon) {
+  const int H = std::min(horizon, m_sumOfDurations);
+  const std::size_t stride = m_sumOfDurations;
+  m_freeCapacity.resize(m_K * stride);
+  for (int k = 0; k < m_K; ++k) std::fill_n(m_freeCapacity.begin() + k * stride, H, m_availability[k]);
+  starts[0] = 0;
+  const int end = DecodePositions(list, starts, 1, H);
+  starts[m_n - 1] = end < m_n - 1 ? m_cutOffMakespan : LatestPredecessorFinish(starts, m_n - 1);
+  return end;
+}
+
+void CTSScheduleGenerator::DecodeActivityList(const int* list, int* starts, int horizon) {
+  Decode(list, starts, horizon);
+}
+
+void CTSScheduleGenerator::DecodeCurrentList(const int* list) {
+  m_listStarts.resize(m_n);
+  m_listEnd = Decode(list, m_listStarts.data(), INT_MAX);
+  m_prefixLatestFinish.assign(m_n, INT_MAX);
+  m_prefixLatestFinish[1] = -1;  // nothing placed yet
+  for (int position = 1; position < m_listEnd; ++position) {
+    const int a = list[position];
+    m_prefixLatestFinish[position + 1] =
+        std::max(m_prefixLatestFinish[position], m_listStarts[a] + m_durations[a]);
+  }
+}
+
+void CTSScheduleGenerator::ResetPrefix() {
+  const std::size_t stride = m_sumOfDurations;
+  m_prefixCapacity.resize(m_K * stride);
+  for (int k = 0; k < m_K; ++k)
+    std::fill_n(m_prefixCapacity.begin() + k * stride, stride, m_availability[k]);
+  m_prefixEnd = 1;
+}
+
+void CTSScheduleGenerator::ChangePrefixUsage(const int* list, int position, int sign) {
+  if (position >= m_listEnd) return;  // never placed: the list's decoding stopped before it
+  const int a = list[position];
+  const std::vector<int>& requirement = *m_requirements[a];
+  const std::size_t stride = m_sumOfDurations;
+  const int start = m_listStarts[a];
+  for (int k = 0; k < m_K; ++k) {
+    int* row = &m_prefixCapacity[k * stride];
+    for (int t = start; t < start + m_durations[a]; ++t) row[t] -= sign * requirement[k];
+  }
+}
+
+void CTSScheduleGenerator::ExtendPrefix(const int* list, int end) {
+  for (; m_prefixEnd < end; ++m_prefixEnd) ChangePrefixUsage(list, m_prefixEnd, +1);
+}
+
+void CTSScheduleGenerator::ShortenPrefix(const int* list) {
+  --m_prefixEnd;
+  ChangePrefixUsage(list, m_prefixEnd, -1);
 }
 
 void CTSScheduleGenerator::EvaluateSwap(int q, int p, int* list, int* starts, int horizon) {
+  const int from = std::min(q, p);
+  const int H = std::min(horizon, m_sumOfDurations);
   std::swap(list[q], list[p]);
-  DecodeActivityList(list, starts, horizon);
+  // The positions before the swap keep their start times from the decoding of
+  // the current list; an activity among them that finishes at or beyond the
+  // horizon cuts the decoding off there.
+  if (m_prefixLatestFinish[from] >= H) {
+    starts[m_n - 1] = m_cutOffMakespan;
+  } else {
+    const std::size_t stride = m_sumOfDurations;
+    m_freeCapacity.resize(m_K * stride);
+    for (int k = 0; k < m_K; ++k)
+      std::copy_n(m_prefixCapacity.begin() + k * stride, H, m_freeCapacity.begin() + k * stride);
+    std::copy(m_listStarts.begin(), m_listStarts.end(), starts);
+    const int end = DecodePositions(list, starts, from, H);
+    starts[m_n - 1] = end < m_n - 1 ? m_cutOffMakespan : LatestPredecessorFinish(starts, m_n - 1);
+  }
   std::swap(list[q], list[p]);
 }
 
@@ -225,6 +292,7 @@ void CTSScheduleGenerator::Search(std::vector<int> current) {
     current.assign(n, 0);
     DecodeActivityList(list.data(), current.data(), INT_MAX);
   }
+  DecodeCurrentList(list.data());
   m_bestStarts = current;
   int bestMakespan = m_bestStarts[n - 1];
   NotifyObjective(bestMakespan);
@@ -265,15 +333,19 @@ void CTSScheduleGenerator::Search(std::vector<int> current) {
       int qp = p - 1;
       while (qp > 0 && !isSetIn(m_predecessorSets, a, list[qp])) --qp;
       std::fill(window.begin(), window.end(), 0);
+      ResetPrefix();
+      ExtendPrefix(list.data(), p - 1);
       for (int q = p - 1; q > qp; --q) {
         const int b = list[q];
         if (!Intersects(&m_successorSets[b * m_words], window)) evaluate(q);
         window[b / 32] |= BitMask(b % 32);
+        ShortenPrefix(list.data());
       }
       // Forward window: up to a's nearest successor (or the dummy end).
       int qs = p + 1;
       while (qs < n - 1 && !isSetIn(m_successorSets, a, list[qs])) ++qs;
       std::fill(window.begin(), window.end(), 0);
+      ExtendPrefix(list.data(), p);
       for (int q = p + 1; q < qs; ++q) {
         const int b = list[q];
         if (!Intersects(&m_predecessorSets[b * m_words], window)) evaluate(q);
@@ -285,8 +357,9 @@ void CTSScheduleGenerator::Search(std::vector<int> current) {
       ++frequency[list[heldPartner]];
       ++frequency[a];
       std::swap(list[heldPartner], list[p]);
+      DecodeCurrentList(list.data());
       if (heldValue < bestMakespan) {
-        DecodeActivityList(list.data(), current.data(), INT_MAX);
+        current = m_listStarts;
         m_bestStarts = current;
         if (current[n - 1] != heldValue) throw platform::SchedulingError(kTabuSearchError);
         NotifyObjective(heldValue);

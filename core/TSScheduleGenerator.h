@@ -38,7 +38,22 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   // makespan, later starts unset) when an activity would finish at or beyond
   // min(horizon, sum of durations).
   void DecodeActivityList(const int* list, int* starts, int horizon);
+  // Decodes the list with q and p exchanged into starts. The prefix profile
+  // must hold the positions before min(q, p) of the current list: they keep
+  // their start times, so only the rest is decoded.
   void EvaluateSwap(int q, int p, int* list, int* starts, int horizon);
+  // The decoding steps: places positions from..n-2 on the work profile, which
+  // holds the positions before; returns the position where the horizon H cut
+  // the decoding off, n-1 when every position was placed.
+  int DecodePositions(const int* list, int* starts, int from, int H);
+  int Decode(const int* list, int* starts, int horizon);  // returns as DecodePositions
+  int LatestPredecessorFinish(const int* starts, int a) const;
+  // Decodes the current list once, for the prefixes of its evaluations.
+  void DecodeCurrentList(const int* list);
+  void ResetPrefix();
+  void ExtendPrefix(const int* list, int end);  // places positions up to end-1
+  void ShortenPrefix(const int* list);          // removes the last position placed
+  void ChangePrefixUsage(const int* list, int position, int sign);
   void Search(std::vector<int> initialStarts);
   void BuildPrecedenceSets();
   void FreePrecedenceSets();
@@ -58,6 +73,15 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   std::vector<std::uint32_t> m_predecessorSets;  // n sets of m_words words
   std::vector<std::uint32_t> m_successorSets;
   std::vector<int> m_freeCapacity;  // decoding profile, row k at k * sum of durations
+  // The current list's decoding: start times, the first position it did not
+  // place (n-1 when complete), and per position s the largest finish over the
+  // positions before s (-1 for none, INT_MAX when one was not placed).
+  std::vector<int> m_listStarts;
+  int m_listEnd = 0;
+  std::vector<int> m_prefixLatestFinish;
+  // Free capacity with positions 1..m_prefixEnd-1 of the current list placed.
+  std::vector<int> m_prefixCapacity;
+  int m_prefixEnd = 1;
   std::vector<int> m_bestStarts;
 
   std::vector<CTSListener*> m_listeners;

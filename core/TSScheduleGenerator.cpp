@@ -20,7 +20,6 @@ namespace {
 // The code of every failure of this procedure.
 constexpr int kTabuSearchError = 1;
 
-
 // Makespan of a constructive run, or INT_MAX when the run produced no schedule.
 int MakespanOf(const StartTimeArray& starts, int n) {
   return static_cast<int>(starts.size()) == n ? starts[n - 1] : INT_MAX;

@@ -46,8 +46,10 @@ std::vector<BenchRun> ExpandConstructive(const BenchOptions& options) {
   return runs;
 }
 
-const bool kConstructiveRegistered = RegisterBenchProcedure(
-    {"constructive", "priority-rule schemes; --scheme, --direction and --rule select, all: every one", {},
-     ExpandConstructive});
+const bool kConstructiveRegistered =
+    RegisterBenchProcedure({"constructive",
+                            "priority-rule schemes; --scheme, --direction and --rule select, all: every one",
+                            {},
+                            ExpandConstructive});
 
 }  // namespace

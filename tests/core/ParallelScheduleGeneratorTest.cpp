@@ -70,6 +70,14 @@ TEST(ParallelScheme, ActivityThatDoesNotFitKeepsNoLaterOneWaiting) {
             (StartTimeArray{0, 0, 0, 2, 1, 4}));
 }
 
+TEST(ParallelScheme, ZeroDurationStartsAtOnceAndReleasesAtTheSameTime) {
+  // 2 (d 0) needs five times the availability yet starts at 0; its successor 3
+  // becomes eligible at 0 too, but waits for 1 to free the resource at 2.
+  auto project = MakeProject({1}, {{0, {0}, {1, 2}}, {2, {1}, {4}}, {0, {5}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
+  EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, kDirectionForward).GenerateSchedule(project.get()),
+            (StartTimeArray{0, 0, 0, 2, 3}));
+}
+
 TEST(ParallelScheme, BidirectionalTieBetweenRecordsOfOneActivityGoesForward) {
   // In the second cycle activity 2 has a forward and a backward record of value 1
   // (SPT); forward wins and places it at 0, so 1 goes backward and is shifted to 1.

@@ -70,6 +70,19 @@ TEST(ParallelScheme, ActivityThatDoesNotFitKeepsNoLaterOneWaiting) {
             (StartTimeArray{0, 0, 0, 2, 1, 4}));
 }
 
+TEST(ParallelScheme, BidirectionalStepsTheSideThatAdvancedLess) {
+  // LPT, availability 2, 2T = 14. Cycle 2 places 2 forward at 0 (to 3) and 4
+  // backward at 13: progress 3 forward, 1 backward, so only the backward events
+  // are handled and cycle 3 is backward only: 3 goes backward to 11. (Stepping
+  // both sides would release 3 forward at 3 and give 0, 5, 0, 3, 6, 7.) Progress
+  // is then equal; cycle 4 places 1 forward at 3, and the left shift moves 3 to
+  // 4, 4 to 6 and the end to 7.
+  auto project =
+      MakeProject({2}, {{0, {0}, {1, 2}}, {1, {2}, {4}}, {3, {2}, {3}}, {2, {1}, {4}}, {1, {1}, {5}}, {0, {0}, {}}});
+  EXPECT_EQ(CParallelScheduleGenerator(kRuleLPT, kDirectionBidirectional).GenerateSchedule(project.get()),
+            (StartTimeArray{0, 3, 0, 4, 6, 7}));
+}
+
 TEST(ParallelScheme, ZeroDurationStartsAtOnceAndReleasesAtTheSameTime) {
   // 2 (d 0) needs five times the availability yet starts at 0; its successor 3
   // becomes eligible at 0 too, but waits for 1 to free the resource at 2.

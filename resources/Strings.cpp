@@ -1,0 +1,3 @@
+#include "resources/Strings.h"
+
+const char* ApplicationName() { return "VARNEK"; }

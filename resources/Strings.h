@@ -1,0 +1,4 @@
+#pragma once
+
+// The program's name as captions and settings use it.
+const char* ApplicationName();

@@ -1,0 +1,3 @@
+#include "resources/Strings.h"
+
+int GetNumberOfColors() { return 24; }

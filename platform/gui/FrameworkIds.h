@@ -26,6 +26,3 @@ constexpr UINT ID_INDICATOR_CAPS = 59137;
 constexpr UINT ID_INDICATOR_NUM = 59138;
 constexpr UINT ID_INDICATOR_SCRL = 59139;
 constexpr UINT ID_SEPARATOR = 0;
-
-constexpr UINT IDOK = 1;
-constexpr UINT IDCANCEL = 2;

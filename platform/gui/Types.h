@@ -6,8 +6,12 @@
 // rectangles in device pixels (y grows downwards, right and bottom exclusive).
 using UINT = unsigned int;
 using BOOL = int;
-constexpr BOOL TRUE = 1;
-constexpr BOOL FALSE = 0;
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
 using COLORREF = std::uint32_t;
 
 struct CPoint {

@@ -1,3 +1,0 @@
-#include "resources/Strings.h"
-
-const char* ApplicationName() { return "VARNEK"; }

@@ -1,4 +1,0 @@
-#pragma once
-
-// The program's name as captions and settings use it.
-const char* ApplicationName();

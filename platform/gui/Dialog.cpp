@@ -104,7 +104,8 @@ DialogWindow::DialogWindow(QWidget* parent, DialogImpl& impl)
 
 void DialogWindow::reject() { m_impl.Notify(IDCANCEL, BN_CLICKED); }
 
-DialogImpl::DialogImpl(CDialog& dialogOwner, const DialogTemplate& templ) : owner(dialogOwner), dialogTemplate(templ) {}
+DialogImpl::DialogImpl(CDialog& dialogOwner, const DialogTemplate& templ, CWnd* parentWindow)
+    : owner(dialogOwner), dialogTemplate(templ), parent(parentWindow) {}
 
 ControlRecord* DialogImpl::Find(int id) {
   if (!window) return nullptr;
@@ -158,7 +159,9 @@ void DialogImpl::Scroll(int id, bool vertical) {
 }
 
 void DialogImpl::Create() {
-  window = new DialogWindow(QApplication::activeWindow(), *this);
+  QWidget* parentWidget = parent != nullptr ? parent->GetWidget() : nullptr;
+  window = new DialogWindow(parentWidget != nullptr ? parentWidget : QApplication::activeWindow(), *this);
+  owner.AttachWidget(window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
   QFont font = MakeDialogFont(dialogTemplate.faceName, dialogTemplate.pointSize);
@@ -306,6 +309,7 @@ void DialogImpl::Destroy() {
   // Cleared first, so that nothing the destruction emits reaches a handler.
   DialogWindow* destroyed = window.data();
   window = nullptr;
+  if (destroyed != nullptr) owner.AttachWidget(nullptr);
   delete destroyed;
   controls.clear();
 }
@@ -318,8 +322,8 @@ QWidget* WidgetOf(CDialog* dialog, int id) { return dialog != nullptr ? dialog->
 
 using platform::gui::detail::DialogImpl;
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd*)
-    : m_impl(std::make_unique<DialogImpl>(*this, dialogTemplate)) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
+    : m_impl(std::make_unique<DialogImpl>(*this, dialogTemplate, parent)) {}
 
 CDialog::~CDialog() { m_impl->Destroy(); }
 
@@ -390,14 +394,6 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
 int CDialog::GetTemplateId() const { return m_impl->dialogTemplate.id; }
 
 BOOL CDialog::HasWindow() const { return m_impl->window ? TRUE : FALSE; }
-
-void CDialog::SetWindowText(const std::string& caption) {
-  if (m_impl->window) m_impl->window->setWindowTitle(QString::fromStdString(caption));
-}
-
-std::string CDialog::GetWindowText() const {
-  return m_impl->window ? m_impl->window->windowTitle().toStdString() : std::string();
-}
 
 CControl* CDialog::GetDlgItem(int id) {
   platform::gui::detail::ControlRecord* record = m_impl->Find(id);

@@ -7,8 +7,8 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/Wnd.h"
 
-class CWnd;
 class CDataExchange;
 
 namespace platform::gui::detail {
@@ -27,11 +27,12 @@ enum Notification {
 // OnInitDialog (whose default loads the data with UpdateData(FALSE)), and runs
 // the modal loop until EndDialog; OK runs OnOK, which keeps the dialog open
 // when UpdateData(TRUE) fails. While UpdateData runs, control notifications
-// are not delivered, so exchanging data never re-enters the handlers.
-class CDialog {
+// are not delivered, so exchanging data never re-enters the handlers. The
+// window is a child of the parent's window, or of the active window.
+class CDialog : public CWnd {
  public:
   explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
-  virtual ~CDialog();
+  ~CDialog() override;
   CDialog(const CDialog&) = delete;
   CDialog& operator=(const CDialog&) = delete;
 
@@ -45,8 +46,6 @@ class CDialog {
   int GetTemplateId() const;
   // Whether the dialog's window exists (from creation until DoModal returns).
   BOOL HasWindow() const;
-  void SetWindowText(const std::string& caption);
-  std::string GetWindowText() const;
 
   // The handle of the control of that id, of its kind's class, owned by the
   // dialog; nullptr while there is no window or no such control.

@@ -70,7 +70,7 @@ struct Handler {
 };
 
 struct DialogImpl {
-  DialogImpl(CDialog& owner, const DialogTemplate& dialogTemplate);
+  DialogImpl(CDialog& owner, const DialogTemplate& dialogTemplate, CWnd* parent);
 
   // Builds the window and its controls from the template.
   void Create();
@@ -85,6 +85,7 @@ struct DialogImpl {
 
   CDialog& owner;
   DialogTemplate dialogTemplate;
+  CWnd* parent;
   QPointer<DialogWindow> window;
   std::vector<ControlRecord> controls;
   std::vector<Handler> handlers;

@@ -82,7 +82,8 @@ class CProject {
 
   // Schedule and resource usage. Before any schedule is set the project answers
   // as for an all-zero schedule without usage: start times 0, makespan 0, peaks 0.
-  void SetSchedule(StartTimeArray startTimes);  // an empty array changes nothing
+  // An empty array ("no schedule") or one of another length changes nothing.
+  void SetSchedule(StartTimeArray startTimes);
   bool HasSchedule() const { return m_hasSchedule; }
   void ComputeResourceProfiles();
   int GetStartTime(int i) const { return m_startTimes[i]; }
@@ -133,6 +134,13 @@ class CProject {
 
  private:
   CProject() = default;  // filled field by field by Clone and AddActivity
+
+  // The usage of resource type k per period 0..M-1 of a schedule (M its last
+  // entry), and its peak, at least 0.
+  std::vector<int> ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const;
+  // Whether activity i placed in period t would exceed an availability of the
+  // current schedule's usage.
+  bool ExceedsAvailability(int i, int t) const;
 
   int m_largestDuration = 0;
   int m_sumOfDurations = 0;

@@ -30,6 +30,7 @@ class CToolBar : public CWnd {
   void PressButton(UINT id);
 
  private:
+  friend class CMDIFrameWnd;
   CMDIFrameWnd* m_frame = nullptr;
   QToolBar* m_toolBar = nullptr;
 };

@@ -98,6 +98,9 @@ class CMDIFrameWnd : public CFrameWnd {
   QTimer* m_idleTimer = nullptr;
   std::string m_title;
   UINT m_menuId = 0;
+  UINT m_defaultMenuId = 0;
+  CMDIChildWnd* m_activeChild = nullptr;
+  std::vector<std::pair<std::string, UINT>> m_accelerators;
   std::map<UINT, std::vector<QMenu*>> m_menus;
   std::vector<std::unique_ptr<CMDIChildWnd>> m_children;
   CToolBar* m_toolBar = nullptr;

@@ -2,16 +2,10 @@
 
 #include <cstdint>
 
-// The plain value types of the framework layer: integer words, points, sizes and
+#include "platform/gui/FrameworkTypes.h"
+
+// The plain value types of the framework layer: colour words, points, sizes and
 // rectangles in device pixels (y grows downwards, right and bottom exclusive).
-using UINT = unsigned int;
-using BOOL = int;
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
 using COLORREF = std::uint32_t;
 
 struct CPoint {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "platform/gui/WindowWidgets.h"
+
 CWnd::~CWnd() { DestroyWidget(); }
 
 void CWnd::AttachWidget(QWidget* widget) { m_widget = widget; }
@@ -10,6 +12,9 @@ void CWnd::DestroyWidget() {
   if (m_widget == nullptr) return;
   QWidget* widget = m_widget;
   m_widget = nullptr;
+  if (auto* wnd = dynamic_cast<platform::gui::WndWidget*>(widget)) wnd->Detach();
+  if (auto* main = dynamic_cast<platform::gui::MainWindow*>(widget)) main->Detach();
+  if (auto* child = dynamic_cast<platform::gui::ChildWindow*>(widget)) child->Detach();
   widget->hide();
   widget->setParent(nullptr);
   widget->deleteLater();

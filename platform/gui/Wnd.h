@@ -62,8 +62,8 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, CPoint /*point*/) { return FALSE; }
   virtual void OnKeyDown(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
 
- protected:
-  // Takes ownership of the widget that this window wraps.
+  // Takes ownership of the widget that this window wraps (the layer's frames
+  // and dialogs call it when they create a window).
   void AttachWidget(QWidget* widget);
   void DestroyWidget();
 

@@ -1,3 +1,1 @@
-#include "resources/Strings.h"
-
 int GetNumberOfColors() { return 24; }

@@ -74,6 +74,7 @@ class CMDIFrameWnd : public CFrameWnd {
  private:
   friend class CMDIChildWnd;
   friend class CDocTemplate;
+  friend class CDocument;
   friend class CToolBar;
   friend class CStatusBar;
   friend class platform::gui::MainWindow;

@@ -25,7 +25,7 @@ class CView : public CWnd {
   void OnPaint() override;
 
  private:
-  friend class CFrameWnd;
+  friend class CMDIChildWnd;
   friend class CDocument;
   CDocument* m_document = nullptr;
   CFrameWnd* m_frame = nullptr;

@@ -259,6 +259,7 @@ void CMDIFrameWnd::DestroyChild(CMDIChildWnd* child) {
   const bool wasActive = m_activeChild == child;
   if (wasActive) m_activeChild = nullptr;
   owned.reset();
+  for (const auto& remaining : m_children) remaining->OnUpdateFrameTitle();
   if (wasActive && !m_children.empty()) {
     MDIActivate(m_children.back().get());
   } else {

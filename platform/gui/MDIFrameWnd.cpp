@@ -15,6 +15,7 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/FrameworkIds.h"
+#include "platform/gui/Glyphs.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/Resources.h"
@@ -75,6 +76,10 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, UINT style) {
     if (child && child->Owner()) OnChildActivated();
   });
   m_title = AfxLoadString(resourceId);
+  if (const auto icon = AfxGetResources().icons.find(resourceId); icon != AfxGetResources().icons.end()) {
+    QApplication::setWindowIcon(platform::gui::GlyphIcon(icon->second));
+    m_window->setWindowIcon(QApplication::windowIcon());
+  }
   for (const auto& [menuId, menu] : AfxGetResources().menus) {
     for (const MenuItemResource& popup : menu.popups) m_menus[menuId].push_back(BuildPopup(popup));
   }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+// The Qt application that widget tests need, created once on first use unless
+// the test program already made one.
+inline void EnsureGuiApplication() {
+  if (QApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "varnek-workbench-tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+}

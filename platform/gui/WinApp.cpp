@@ -116,17 +116,25 @@ void CWinApp::OnAppExit() {
   if (m_mainWnd) m_mainWnd->OnClose();
 }
 
+namespace platform::gui {
+
+int RunApplication(CWinApp& app, std::vector<std::string> arguments) {
+  app.SetCommandLine(std::move(arguments));
+  if (!app.InitInstance()) {
+    app.ExitInstance();
+    return 1;
+  }
+  const int status = QApplication::exec();
+  app.ExitInstance();
+  return status;
+}
+
+}  // namespace platform::gui
+
 int AfxWinMain(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::gui::InstallApplicationFont();
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return 1;
-  app->SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!app->InitInstance()) {
-    app->ExitInstance();
-    return 1;
-  }
-  const int status = QApplication::exec();
-  app->ExitInstance();
-  return status;
+  return platform::gui::RunApplication(*app, std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -73,6 +73,12 @@ class CWinApp : public CCmdTarget {
 
 // The application object most recently constructed and still alive.
 CWinApp* AfxGetApp();
-// Creates the toolkit, runs the application and returns the exit status: 1 when
-// InitInstance fails, else the event loop's.
+// Creates the toolkit and runs the application object with the program's
+// arguments (argv[0] excluded).
 int AfxWinMain(int argc, char** argv);
+
+namespace platform::gui {
+// Runs an application once the toolkit exists: InitInstance, the event loop,
+// ExitInstance. The exit status is 1 when InitInstance fails, else the loop's.
+int RunApplication(CWinApp& app, std::vector<std::string> arguments);
+}  // namespace platform::gui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/WinApp.h"
+
+class CDocTemplate;
+class CDURVDoc;
+
+// Procedure codes: 101 early start, 102 late start, 103 constructive heuristic,
+// 105 branch and bound, 106 tabu search, 107 user library, 108 STC.
+using AlgorithmCode = std::uint16_t;
+
+// The fixed palette of the charts: 24 colours, the six pure ones, these blended
+// with black, then all twelve blended with white.
+int GetNumberOfColors();
+std::vector<platform::ColorRef> CreateColorPalette();
+
+// The About box.
+class CAboutDlg : public CDialog {
+ public:
+  CAboutDlg();
+};
+
+// The workbench's application object: the user's choices for the next
+// calculation, the four document templates, start-up, and the application's
+// own commands.
+class CDURVApp : public CWinApp {
+ public:
+  CDURVApp();
+  BOOL InitInstance() override;
+
+  // View queries.
+  bool HasOpenDocument() const;
+  // The one document; only when one is open.
+  CDURVDoc* GetOpenDocument() const;
+  bool HasNetworkView() const;
+
+  void OnUpdateFileNewOrOpen(CCmdUI* cmdUI);
+  void OnQuickHelp();
+  void OnAppAbout();
+  void OnExportProjectAsRcp();
+  void OnShowProjectNetwork();
+  void OnUpdateShowProjectNetwork(CCmdUI* cmdUI);
+
+  // The choices of the next calculation; none is saved between runs.
+  AlgorithmCode m_selectedAlgorithm = 101;
+  std::uint16_t m_scheme = 301;     // serial; any other value is the parallel scheme
+  std::uint16_t m_direction = 201;  // forward
+  std::uint16_t m_rule = 400;       // SPT
+  AlgorithmCode m_stcBaseAlgorithm = 0;
+  int m_profileAppearance = 0;      // 0 contiguous activity blocks, 1 skyline
+  float m_tabuTimeLimit = 5.0f;     // seconds
+
+  CDocTemplate* m_networkTemplate = nullptr;
+  CDocTemplate* m_profileTemplate = nullptr;
+  CDocTemplate* m_ganttTemplate = nullptr;
+  CDocTemplate* m_summaryTemplate = nullptr;
+
+ private:
+  bool HasViewOfClass(const CRuntimeClass* viewClass) const;
+};

@@ -1,0 +1,3 @@
+#include "workbench/MakespanView.h"
+
+void CMakespanView::OnDraw(CDC*) {}

@@ -1,0 +1,3 @@
+#include "workbench/ProfileView.h"
+
+void CProfileView::OnDraw(CDC*) {}

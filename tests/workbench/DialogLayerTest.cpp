@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QWidget>
+
 #include "GuiTestApp.h"
+#include "platform/gui/DialogImpl.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
@@ -27,6 +30,7 @@ constexpr int IDC_RADIO_A = 1009;
 constexpr int IDC_RADIO_B = 1010;
 constexpr int IDC_COMBO = 1011;
 constexpr int IDC_THROW = 1012;
+constexpr int IDC_AREA = 1013;
 
 const DialogTemplate& ProbeTemplate() {
   static const DialogTemplate dialog{900,
@@ -50,6 +54,7 @@ const DialogTemplate& ProbeTemplate() {
                                          {ControlKind::CheckBox, IDC_CHECK, "Check", 10, 160, 60, 10},
                                          {ControlKind::RadioButton, IDC_RADIO_A, "A", 100, 160, 40, 10, kGroup},
                                          {ControlKind::RadioButton, IDC_RADIO_B, "B", 100, 175, 40, 10},
+                                         {ControlKind::EtchedFrame, IDC_AREA, "", 170, 70, 60, 50},
                                      }};
   return dialog;
 }
@@ -93,6 +98,10 @@ class CProbeDialog : public CDialog {
     DDV_MinMaxInt(pDX, second, 1, 10);
     DDX_Radio(pDX, IDC_RADIO_A, radio);
     DDX_Check(pDX, IDC_CHECK, check);
+  }
+  void OnDrawItem(int id, CDC*, const CRect& rect) override {
+    events.push_back("draw " + std::to_string(id) + " " + std::to_string(rect.Width()) + "x" +
+                     std::to_string(rect.Height()));
   }
   void OnHScroll(CSliderCtrl* slider) override { events.push_back("slider " + std::to_string(slider->GetPos())); }
 
@@ -326,4 +335,17 @@ TEST(Dialog, ADialogTheHookLeavesOpenReturnsMinusOne) {
   ModalDialogScript script;
   EXPECT_EQ(dialog.DoModal(), -1);
   EXPECT_EQ(script.Shown(), std::vector<int>{900});
+}
+
+TEST(Dialog, AnEtchedFrameIsPaintedByTheDialogOverItsClientArea) {
+  EnsureGuiApplication();
+  CProbeDialog dialog;
+  ModalDialogScript script;
+  script.Then([&](CDialog&) {
+    dialog.events.clear();
+    dialog.Impl().Widget(IDC_AREA)->grab();
+    user::Click(dialog, IDCANCEL);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, std::vector<std::string>{"draw 1013 90x75"});
 }

@@ -7,6 +7,11 @@ const ResourceSet& VarnekResources() {
     ResourceSet set;
     set.menus = VarnekMenus();
     set.strings = VarnekStrings();
+    set.icons = {{IDR_MAINFRAME, "application"},
+                 {IDR_DURVTYPE, "network"},
+                 {IDR_PROFILETYPE, "profiles"},
+                 {IDR_GANTTTYPE, "gantt"},
+                 {IDR_MAKESPANTYPE, "summary"}};
     set.accelerators[IDR_MAINFRAME] = {{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_FILE_OPEN}, {"Ctrl+P", ID_FILE_PRINT}};
     set.toolBars[IDR_MAINFRAME] = {
         {ID_FILE_NEW, "new"},

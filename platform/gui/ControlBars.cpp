@@ -1,40 +1,18 @@
 #include "platform/gui/ControlBars.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPainter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 #include "platform/gui/FrameworkIds.h"
+#include "platform/gui/Glyphs.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Resources.h"
 
 namespace {
 
 const char* const kCommandId = "varnekCommand";
-
-// The picture of a button: a standard icon for the common commands, else the
-// glyph's letters in a 16 x 15 box.
-QIcon GlyphIcon(const std::string& glyph) {
-  QStyle* style = QApplication::style();
-  if (glyph == "new") return style->standardIcon(QStyle::SP_FileIcon);
-  if (glyph == "open") return style->standardIcon(QStyle::SP_DirOpenIcon);
-  if (glyph == "close") return style->standardIcon(QStyle::SP_DialogCloseButton);
-  if (glyph == "about") return style->standardIcon(QStyle::SP_MessageBoxInformation);
-  QPixmap pixmap(16, 15);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  QFont font("Liberation Sans");
-  font.setPixelSize(glyph.size() > 1 ? 8 : 12);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor(0, 0, 128));
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromStdString(glyph));
-  return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -61,7 +39,7 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
     }
     const std::string text = AfxLoadString(button.id);
     const size_t newline = text.find('\n');
-    QAction* action = m_toolBar->addAction(GlyphIcon(button.glyph), QString());
+    QAction* action = m_toolBar->addAction(platform::gui::GlyphIcon(button.glyph), QString());
     action->setProperty(kCommandId, button.id);
     action->setStatusTip(QString::fromStdString(text.substr(0, newline)));
     action->setToolTip(newline == std::string::npos ? QString() : QString::fromStdString(text.substr(newline + 1)));

@@ -1,9 +1,12 @@
 #include "platform/gui/MDIChildWnd.h"
 
 #include <QMdiArea>
+#include <QWidget>
 
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
+#include "platform/gui/Glyphs.h"
+#include "platform/gui/Resources.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WindowWidgets.h"
@@ -35,7 +38,13 @@ BOOL CMDIChildWnd::Create(CDocTemplate* docTemplate, CDocument* document, CMDIFr
   view->m_frame = this;
   document->AddView(view);
   mainFrame->m_mdiArea->addSubWindow(window);
-  window->resize(mainFrame->m_mdiArea->width() * 3 / 4, mainFrame->m_mdiArea->height() * 3 / 4);
+  // Before the main window is first shown its client area has no size yet.
+  const QSize area = mainFrame->m_mdiArea->isVisible() ? mainFrame->m_mdiArea->size()
+                                                       : mainFrame->GetWidget()->size() - QSize(0, 90);
+  window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  const auto icon = AfxGetResources().icons.find(docTemplate->GetResourceId());
+  window->setWindowIcon(icon != AfxGetResources().icons.end() ? platform::gui::GlyphIcon(icon->second)
+                                                              : mainFrame->GetWidget()->windowIcon());
   if (OnCreate(&cs) == -1) return FALSE;
   OnUpdateFrameTitle();
   return TRUE;

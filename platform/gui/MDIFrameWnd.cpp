@@ -15,6 +15,7 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/FrameworkIds.h"
+#include "platform/gui/Glyphs.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/Resources.h"
@@ -75,6 +76,10 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, UINT style) {
     if (child && child->Owner()) OnChildActivated();
   });
   m_title = AfxLoadString(resourceId);
+  if (const auto icon = AfxGetResources().icons.find(resourceId); icon != AfxGetResources().icons.end()) {
+    QApplication::setWindowIcon(platform::gui::GlyphIcon(icon->second));
+    m_window->setWindowIcon(QApplication::windowIcon());
+  }
   for (const auto& [menuId, menu] : AfxGetResources().menus) {
     for (const MenuItemResource& popup : menu.popups) m_menus[menuId].push_back(BuildPopup(popup));
   }
@@ -259,6 +264,7 @@ void CMDIFrameWnd::DestroyChild(CMDIChildWnd* child) {
   const bool wasActive = m_activeChild == child;
   if (wasActive) m_activeChild = nullptr;
   owned.reset();
+  for (const auto& remaining : m_children) remaining->OnUpdateFrameTitle();
   if (wasActive && !m_children.empty()) {
     MDIActivate(m_children.back().get());
   } else {

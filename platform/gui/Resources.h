@@ -40,6 +40,8 @@ struct ResourceSet {
   std::map<UINT, std::vector<AcceleratorResource>> accelerators;
   std::map<UINT, std::vector<ToolBarButtonResource>> toolBars;
   std::map<UINT, std::string> strings;
+  // The picture (a glyph name) of the main window and of each template's windows.
+  std::map<UINT, std::string> icons;
 };
 
 void AfxSetResources(const ResourceSet* resources);

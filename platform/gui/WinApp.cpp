@@ -1,6 +1,7 @@
 #include "platform/gui/WinApp.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
@@ -13,16 +14,20 @@
 #include "platform/gui/Wnd.h"
 
 namespace {
-CWinApp* g_app = nullptr;
+// The application objects alive, in the order of construction.
+std::vector<CWinApp*>& LiveApps() {
+  static std::vector<CWinApp*> apps;
+  return apps;
 }
+}  // namespace
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() { return LiveApps().empty() ? nullptr : LiveApps().back(); }
 
-CWinApp::CWinApp() : m_nCmdShow(SW_SHOWNORMAL), m_previousApp(g_app) { g_app = this; }
+CWinApp::CWinApp() : m_nCmdShow(SW_SHOWNORMAL) { LiveApps().push_back(this); }
 
 CWinApp::~CWinApp() {
   ExitInstance();
-  g_app = m_previousApp;
+  LiveApps().erase(std::find(LiveApps().begin(), LiveApps().end(), this));
 }
 
 int CWinApp::ExitInstance() {

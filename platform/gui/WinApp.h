@@ -68,7 +68,6 @@ class CWinApp : public CCmdTarget {
   std::unique_ptr<CRecentFileList> m_recentFiles;
   std::vector<std::unique_ptr<CDocTemplate>> m_templates;
   std::unique_ptr<CMDIFrameWnd> m_mainWnd;
-  CWinApp* m_previousApp;
 };
 
 // The application object most recently constructed and still alive.

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/gui/RecordingDC.h"
+
+TEST(DrawingContext, SelectReturnsThePreviousObjectAndDrawsWithTheSelectedOnes) {
+  CRecordingDC dc;
+  CPen dotted(PS_DOT, 1, RGB(0, 0, 255));
+  CBrush red(RGB(255, 0, 0));
+  CPen* previousPen = dc.SelectObject(&dotted);
+  CBrush* previousBrush = dc.SelectObject(&red);
+  dc.Rectangle(10, 20, 30, 40);
+  dc.MoveTo(1, 2);
+  dc.LineTo(5, 6);
+  EXPECT_EQ(dc.SelectObject(previousPen), &dotted);
+  EXPECT_EQ(dc.SelectObject(previousBrush), &red);
+  dc.Ellipse(0, 0, 4, 4);
+
+  const std::vector<DrawRecord>& records = dc.Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].kind, DrawRecord::Kind::Rectangle);
+  EXPECT_EQ(records[0].rect, CRect(10, 20, 30, 40));
+  EXPECT_EQ(records[0].pen.m_style, PS_DOT);
+  EXPECT_EQ(records[0].fill, RGB(255, 0, 0));
+  EXPECT_EQ(records[1].kind, DrawRecord::Kind::Line);
+  EXPECT_EQ(records[1].rect, CRect(1, 2, 5, 6));
+  EXPECT_EQ(records[2].pen.m_style, PS_SOLID);
+  EXPECT_EQ(records[2].pen.m_color, RGB(0, 0, 0));
+  EXPECT_EQ(records[2].fill, RGB(255, 255, 255));
+}
+
+TEST(DrawingContext, TextSitsOnItsTopLeftCornerOnAnOpaqueBackgroundByDefault) {
+  CRecordingDC dc;
+  CFont font;
+  font.CreatePointFont(100, "");
+  CFont* previous = dc.SelectObject(&font);
+  const CSize extent = dc.GetTextExtent("Makespan");
+  dc.TextOut(7, 9, "Makespan");
+  dc.SetBkMode(TRANSPARENT);
+  dc.TextOut(7, 30, "x");
+  dc.SelectObject(previous);
+
+  const std::vector<DrawRecord> texts = dc.RecordsOf(DrawRecord::Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rect, CRect(7, 9, 7 + extent.cx, 9 + extent.cy));
+  EXPECT_EQ(texts[0].bkMode, OPAQUE);
+  EXPECT_EQ(texts[0].bkColor, RGB(255, 255, 255));
+  EXPECT_EQ(texts[0].fontPixelSize, 13);  // 10 points at 96 dots per inch
+  EXPECT_EQ(texts[1].bkMode, TRANSPARENT);
+  EXPECT_GT(extent.cx, 0);
+  EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"Makespan", "x"}));
+}
+
+TEST(DrawingContext, FontsByCellHeightAndByPointSizeGrowWithTheirSize) {
+  CRecordingDC dc;
+  CFont small, large, cell;
+  small.CreatePointFont(80, "MS Sans Serif");
+  large.CreatePointFont(130, "MS Sans Serif");
+  cell.CreateFont(16, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  dc.SelectObject(&small);
+  const CSize smallExtent = dc.GetTextExtent("p(x)");
+  dc.SelectObject(&large);
+  const CSize largeExtent = dc.GetTextExtent("p(x)");
+  dc.SelectObject(&cell);
+  const CSize cellExtent = dc.GetTextExtent("p(x)");
+  EXPECT_LT(smallExtent.cx, largeExtent.cx);
+  EXPECT_LT(smallExtent.cy, largeExtent.cy);
+  EXPECT_NEAR(cellExtent.cy, 16, 1);
+}

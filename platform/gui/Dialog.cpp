@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include "platform/gui/DialogFont.h"
 #include "platform/gui/DialogImpl.h"
 #include "platform/gui/DialogUnits.h"
+#include "platform/gui/PainterDC.h"
 
 namespace platform::gui {
 
@@ -61,7 +63,7 @@ UpDownControl::UpDownControl(QWidget* parent, QLineEdit* buddy)
   }
   connect(m_up, &QToolButton::clicked, this, [this] { Step(+1); });
   connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
-  if (m_buddy) m_buddy->installEventFilter(this);
+  if (buddy != nullptr) buddy->installEventFilter(this);
 }
 
 void UpDownControl::SetRange(int lower, int upper) {
@@ -71,18 +73,19 @@ void UpDownControl::SetRange(int lower, int upper) {
 
 void UpDownControl::Step(int arrow) {
   int current = m_position;
-  if (m_buddy) ParseInteger(m_buddy->text().toStdString(), current);
+  QLineEdit* buddy = Buddy();
+  if (buddy != nullptr) ParseInteger(buddy->text().toStdString(), current);
   long long next = static_cast<long long>(current) + (m_upper >= m_lower ? arrow : -arrow);
   next = std::clamp<long long>(next, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
   m_position = static_cast<int>(next);
-  if (m_buddy) {
+  if (buddy != nullptr) {
     QString text = QString::number(m_position);
-    if (m_buddy->text() != text) m_buddy->setText(text);
+    if (buddy->text() != text) buddy->setText(text);
   }
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled()) {
+  if (watched == m_buddy.data() && event->type() == QEvent::KeyPress && isEnabled()) {
     int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       Step(key == Qt::Key_Up ? +1 : -1);
@@ -96,6 +99,17 @@ void UpDownControl::resizeEvent(QResizeEvent*) {
   int half = height() / 2;
   m_up->setGeometry(0, 0, width(), half);
   m_down->setGeometry(0, half, width(), height() - half);
+}
+
+DrawingArea::DrawingArea(QWidget* parent, DialogImpl& impl, int id) : QFrame(parent), m_impl(impl), m_id(id) {
+  setFrameStyle(QFrame::Box | QFrame::Sunken);
+}
+
+void DrawingArea::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  CPainterDC dc(&painter);
+  m_impl.Draw(m_id, &dc, CRect(0, 0, width(), height()));
 }
 
 DialogWindow::DialogWindow(QWidget* parent, DialogImpl& impl)
@@ -158,6 +172,16 @@ void DialogImpl::Scroll(int id, bool vertical) {
   }
 }
 
+void DialogImpl::Draw(int id, CDC* dc, const CRect& rect) {
+  if (!window) return;
+  try {
+    owner.OnDrawItem(id, dc, rect);
+  } catch (...) {
+    if (!pendingException) pendingException = std::current_exception();
+    owner.EndDialog(IDCANCEL);
+  }
+}
+
 void DialogImpl::Create() {
   QWidget* parentWidget = parent != nullptr ? parent->GetWidget() : nullptr;
   window = new DialogWindow(parentWidget != nullptr ? parentWidget : QApplication::activeWindow(), *this);
@@ -213,9 +237,7 @@ void DialogImpl::Create() {
         break;
       }
       case ControlKind::EtchedFrame: {
-        auto* frame = new QFrame(window);
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        widget = frame;
+        widget = new DrawingArea(window, *this, id);
         handle = std::make_unique<CControl>();
         break;
       }
@@ -451,6 +473,8 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::OnHScroll(CSliderCtrl*) {}
 
 void CDialog::OnVScroll(CSliderCtrl*) {}
+
+void CDialog::OnDrawItem(int, CDC*, const CRect&) {}
 
 void CDialog::AddHandler(Notification code, int id, std::function<void()> handler) {
   m_impl->handlers.push_back({code, id, std::move(handler)});

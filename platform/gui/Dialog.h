@@ -10,6 +10,7 @@
 #include "platform/gui/Wnd.h"
 
 class CDataExchange;
+class CDC;
 
 namespace platform::gui::detail {
 struct DialogImpl;
@@ -69,6 +70,9 @@ class CDialog : public CWnd {
   // The user moved a horizontal or vertical slider.
   virtual void OnHScroll(CSliderCtrl* slider);
   virtual void OnVScroll(CSliderCtrl* slider);
+  // Paints the inside of an etched frame (rect: its client area) whenever the
+  // frame is painted; CControl::Invalidate asks for that.
+  virtual void OnDrawItem(int id, CDC* dc, const CRect& rect);
 
   // The message map: the handler runs when control id sends the notification.
   template <class Derived>

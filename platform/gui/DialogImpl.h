@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -15,6 +16,8 @@
 
 // Layer-internal: the Qt side of CDialog. Only platform/gui includes this.
 namespace platform::gui::detail {
+
+struct DialogImpl;
 
 // Up and down arrows beside a buddy edit; see CSpinButtonCtrl.
 class UpDownControl : public QWidget {
@@ -33,13 +36,28 @@ class UpDownControl : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QPointer<QLineEdit> m_buddy;
+  // Held as a widget: events may reach the filter while the edit is being destroyed.
+  QLineEdit* Buddy() const { return qobject_cast<QLineEdit*>(m_buddy.data()); }
+  QPointer<QWidget> m_buddy;
   QToolButton* m_up;
   QToolButton* m_down;
   // A new up-down control has the range 100..0: its up arrow counts down.
   int m_lower = 100;
   int m_upper = 0;
   int m_position = 0;
+};
+
+// An etched frame whose inside the dialog paints (OnDrawItem).
+class DrawingArea : public QFrame {
+ public:
+  DrawingArea(QWidget* parent, DialogImpl& impl, int id);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  DialogImpl& m_impl;
+  int m_id;
 };
 
 class DialogWindow : public QDialog {
@@ -82,6 +100,7 @@ struct DialogImpl {
   // handler ends the dialog and is kept for DoModal.
   void Notify(int id, Notification code);
   void Scroll(int id, bool vertical);
+  void Draw(int id, CDC* dc, const CRect& rect);
 
   CDialog& owner;
   DialogTemplate dialogTemplate;

@@ -13,7 +13,11 @@ class CCmdTarget : public CObject {
  public:
   bool HasCommandHandler(UINT id) const { return m_commands.count(id) != 0; }
   bool HasUpdateHandler(UINT id) const { return m_updates.count(id) != 0; }
-  void RunCommandHandler(UINT id) { m_commands.at(id)(); }
+  // The handler runs from a copy, so that it may destroy this object.
+  void RunCommandHandler(UINT id) {
+    const std::function<void()> handler = m_commands.at(id);
+    handler();
+  }
   void RunUpdateHandler(UINT id, CCmdUI* cmdUI) { m_updates.at(id)(cmdUI); }
 
  protected:
@@ -28,6 +32,11 @@ class CCmdTarget : public CObject {
     m_updates[id] = [self, handler](CCmdUI* cmdUI) { (self->*handler)(cmdUI); };
   }
   void MapCommand(UINT id, std::function<void()> handler) { m_commands[id] = std::move(handler); }
+  // An object on its way out handles nothing: its derived parts are gone.
+  void UnmapAll() {
+    m_commands.clear();
+    m_updates.clear();
+  }
   void MapUpdateCommandUI(UINT id, std::function<void(CCmdUI*)> handler) { m_updates[id] = std::move(handler); }
 
  private:

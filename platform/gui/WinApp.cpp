@@ -26,6 +26,7 @@ CWinApp* AfxGetApp() { return LiveApps().empty() ? nullptr : LiveApps().back(); 
 CWinApp::CWinApp() : m_nCmdShow(SW_SHOWNORMAL) { LiveApps().push_back(this); }
 
 CWinApp::~CWinApp() {
+  UnmapAll();
   ExitInstance();
   LiveApps().erase(std::find(LiveApps().begin(), LiveApps().end(), this));
 }

@@ -27,6 +27,7 @@ bool WorkbenchTest::Start(std::vector<std::string> arguments) {
 }
 
 void WorkbenchTest::Stop() {
+  if (m_app) m_app->ExitInstance();
   m_app.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -73,7 +73,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, UINT style) {
   m_window->resize(1000, 720);
   QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, m_window, [this](QMdiSubWindow* window) {
     auto* child = dynamic_cast<platform::gui::ChildWindow*>(window);
-    if (child && child->Owner()) OnChildActivated();
+    if (child && child->Owner()) platform::gui::RunAtCommandBoundary([this] { OnChildActivated(); });
   });
   m_title = AfxLoadString(resourceId);
   if (const auto icon = AfxGetResources().icons.find(resourceId); icon != AfxGetResources().icons.end()) {
@@ -100,7 +100,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, UINT style) {
   if (OnCreate(&cs) == -1) return FALSE;
   m_idleTimer = new QTimer(m_window);
   m_idleTimer->setInterval(250);
-  QObject::connect(m_idleTimer, &QTimer::timeout, m_window, [this] { OnIdle(); });
+  QObject::connect(m_idleTimer, &QTimer::timeout, m_window,
+                   [this] { platform::gui::RunAtCommandBoundary([this] { OnIdle(); }); });
   m_idleTimer->start();
   SetMessageText(std::string());
   OnIdle();
@@ -124,7 +125,8 @@ QMenu* CMDIFrameWnd::BuildPopup(const MenuItemResource& popup) {
       });
     }
   }
-  QObject::connect(menu, &QMenu::aboutToShow, m_window, [this, menu] { OnPopupAboutToShow(menu); });
+  QObject::connect(menu, &QMenu::aboutToShow, m_window,
+                   [this, menu] { platform::gui::RunAtCommandBoundary([this, menu] { OnPopupAboutToShow(menu); }); });
   QObject::connect(menu, &QMenu::aboutToHide, m_window, [this] { SetMessageText(std::string()); });
   return menu;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include "platform/gui/PainterDC.h"
 #include "platform/gui/RecordingDC.h"
 
 TEST(DrawingContext, SelectReturnsThePreviousObjectAndDrawsWithTheSelectedOnes) {
@@ -66,4 +70,42 @@ TEST(DrawingContext, FontsByCellHeightAndByPointSizeGrowWithTheirSize) {
   EXPECT_LT(smallExtent.cx, largeExtent.cx);
   EXPECT_LT(smallExtent.cy, largeExtent.cy);
   EXPECT_NEAR(cellExtent.cy, 16, 1);
+}
+
+// The painter implementation keeps the original's edges: a rectangle covers
+// left..right-1 and top..bottom-1, outlined by the pen and filled by the brush.
+TEST(DrawingContext, PainterRectanglesExcludeTheirRightAndBottomEdges) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    CBrush red(RGB(255, 0, 0));
+    CBrush* previous = dc.SelectObject(&red);
+    dc.Rectangle(10, 10, 20, 20);
+    dc.SelectObject(previous);
+    dc.FillSolidRect(CRect(30, 30, 35, 35), RGB(0, 0, 255));
+  }
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(19, 19), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(20, 20), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(34, 34), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(35, 35), QColor(255, 255, 255));
+}
+
+// A pie runs counterclockwise on screen from its start radial to its end radial.
+TEST(DrawingContext, PainterPieRunsCounterclockwise) {
+  QImage image(41, 41, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    CBrush green(RGB(0, 255, 0));
+    CBrush* previous = dc.SelectObject(&green);
+    dc.Pie(0, 0, 41, 41, 20, 0, 20, 40);  // top to bottom: the left half
+    dc.SelectObject(previous);
+  }
+  EXPECT_EQ(image.pixelColor(10, 20), QColor(0, 255, 0));
+  EXPECT_EQ(image.pixelColor(30, 20), QColor(255, 255, 255));
 }

@@ -331,7 +331,7 @@ CCmdUI CMDIFrameWnd::QueryCommandState(UINT id) {
 bool CMDIFrameWnd::ExecuteCommand(UINT id) {
   if (!QueryCommandState(id).IsEnabled()) return false;
   platform::gui::RunAtCommandBoundary([this, id] { platform::gui::ExecuteAlongRoute(GetCommandRoute(), id); });
-  if (CWinApp* app = AfxGetApp(); app && app->GetMainWnd() == this) OnIdle();
+  OnIdle();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gui/WindowWidgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "platform/gui/CommandBoundary.h"
+#include "platform/gui/ControlBars.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Wnd.h"
@@ -103,8 +105,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip && m_owner) {
+    // An item without a prompt blanks the pane while its menu is open; leaving
+    // a button brings back the idle text.
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    m_owner->SetMessageText(tip.isEmpty() ? std::string() : tip.toStdString());
+    if (tip.isEmpty() && QApplication::activePopupWidget() != nullptr) {
+      if (CStatusBar* statusBar = m_owner->GetStatusBar()) statusBar->SetPaneText(0, std::string());
+    } else {
+      m_owner->SetMessageText(tip.toStdString());
+    }
     return true;
   }
   return QMainWindow::event(event);

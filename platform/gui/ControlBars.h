@@ -11,7 +11,6 @@ class QLabel;
 class QToolBar;
 
 constexpr UINT CBRS_ALIGN_ANY = 0xF000;
-constexpr UINT CBRS_TOP = 0x2000;
 
 // The toolbar of the main frame: one button per command of a toolbar resource,
 // with the tooltip of its string and its prompt in the status bar. Button states
@@ -20,6 +19,7 @@ class CToolBar : public CWnd {
  public:
   BOOL CreateEx(CFrameWnd* parent);
   BOOL LoadToolBar(UINT resourceId);
+  // The toolkit's toolbars dock on every side already.
   void EnableDocking(UINT) {}
 
   bool HasButton(UINT id) const;

@@ -20,10 +20,6 @@ constexpr UINT FWS_ADDTOTITLE = 0x00008000;
 
 struct CREATESTRUCT {
   UINT style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
-  int x = 0;
-  int y = 0;
-  int cx = 0;
-  int cy = 0;
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 

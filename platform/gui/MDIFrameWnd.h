@@ -41,6 +41,7 @@ class CMDIFrameWnd : public CFrameWnd {
   void MDITile();
   void MDIIconArrange();
 
+  // The toolkit docks toolbars on every side of a main window already.
   void EnableDocking(UINT) {}
   void DockControlBar(CToolBar*) {}
   CToolBar* GetToolBar() const { return m_toolBar; }

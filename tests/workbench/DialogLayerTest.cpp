@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include "GuiTestApp.h"
 #include "platform/gui/DialogImpl.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
@@ -143,7 +142,6 @@ TEST(DataExchange, ReadsIntegersAsTheFrameworkDoes) {
 // OK stops at the first failing field with its message and focus, keeps the
 // fields read before it, and leaves the dialog open.
 TEST(DataExchange, OkStopsAtTheFirstFailingFieldKeepsWhatWasReadAndFocusesTheField) {
-  EnsureGuiApplication();
   struct Case {
     const char* first;
     const char* second;
@@ -186,7 +184,6 @@ TEST(DataExchange, OkStopsAtTheFirstFailingFieldKeepsWhatWasReadAndFocusesTheFie
 }
 
 TEST(DataExchange, OkWithValidFieldsStoresThemAndEndsTheDialog) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   MessageBoxRecorder boxes;
   ModalDialogScript script;
@@ -209,7 +206,6 @@ TEST(DataExchange, OkWithValidFieldsStoresThemAndEndsTheDialog) {
 }
 
 TEST(DataExchange, RadioGroupLoadsItsIndexAndMinusOneChecksNone) {
-  EnsureGuiApplication();
   for (int radio : {-1, 0, 1}) {
     CProbeDialog dialog;
     dialog.radio = radio;
@@ -229,7 +225,6 @@ TEST(DataExchange, RadioGroupLoadsItsIndexAndMinusOneChecksNone) {
 // Up-down arrows clamp to their range, which may be reversed; a typed value
 // stays as typed until an arrow is used.
 TEST(UpDown, ArrowsClampToAReversedRangeAndLeaveTypedValuesAlone) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<std::string> seen;
@@ -271,7 +266,6 @@ TEST(UpDown, ArrowsClampToAReversedRangeAndLeaveTypedValuesAlone) {
 // same text; lists, drop-down lists, sliders and buttons notify user actions
 // only; nothing is notified while data is exchanged.
 TEST(Notifications, FollowTheFrameworksRules) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<std::string> afterInit;
@@ -300,7 +294,6 @@ TEST(Notifications, FollowTheFrameworksRules) {
 }
 
 TEST(Notifications, DropDownListsStartWithoutSelectionAndMultipleListsToggle) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<int> seen;
@@ -321,7 +314,6 @@ TEST(Notifications, DropDownListsStartWithoutSelectionAndMultipleListsToggle) {
 }
 
 TEST(Dialog, AnExceptionOfAHandlerClosesTheDialogAndReachesTheCaller) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   script.Then([&](CDialog&) { user::Click(dialog, IDC_THROW); });
@@ -330,7 +322,6 @@ TEST(Dialog, AnExceptionOfAHandlerClosesTheDialogAndReachesTheCaller) {
 }
 
 TEST(Dialog, ADialogTheHookLeavesOpenReturnsMinusOne) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   EXPECT_EQ(dialog.DoModal(), -1);
@@ -338,7 +329,6 @@ TEST(Dialog, ADialogTheHookLeavesOpenReturnsMinusOne) {
 }
 
 TEST(Dialog, AnEtchedFrameIsPaintedByTheDialogOverItsClientArea) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   script.Then([&](CDialog&) {

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "GuiTestApp.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogImpl.h"
 #include "platform/gui/DialogUnits.h"
@@ -12,7 +11,6 @@ using namespace platform::gui;
 using platform::gui::detail::DialogImpl;
 
 TEST(DialogUnits, EightPointDialogFontOfTheInstalledFacesHasFixedBaseUnits) {
-  EnsureGuiApplication();
   EXPECT_EQ(PointSizeToPixels(8), 11);
   DialogBaseUnits units = ComputeDialogBaseUnits("MS Sans Serif", 8);
   EXPECT_EQ(units.cx, 6);
@@ -31,7 +29,6 @@ TEST(DialogUnits, RectanglesScaleByQuarterAndEighthOfTheBaseUnitsWithRounding) {
 // The count dialog as built: window size and control rectangles in pixels;
 // the arrows sit at the right end of their edit, which gives up their width.
 TEST(DialogUnits, BuiltDialogPlacesControlsFromTheTemplate) {
-  EnsureGuiApplication();
   CDialog dialog(NbResourcesTemplate());
   ModalDialogScript script;
   QRect window, ok, edit, arrows;

@@ -27,9 +27,8 @@ std::string FindOveruse(const CProject& project, const StartTimeArray& startTime
     events.push_back({Finish(project, startTimes, i), -r});
   }
   // An activity occupies [start, finish): at equal times the releases come first.
-  std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-    return a.time != b.time ? a.time < b.time : a.change < b.change;
-  });
+  std::sort(events.begin(), events.end(),
+            [](const Event& a, const Event& b) { return a.time != b.time ? a.time < b.time : a.change < b.change; });
   const std::int64_t availability = project.GetAvailability(k);
   std::int64_t usage = 0;
   for (std::size_t e = 0; e < events.size(); ++e) {

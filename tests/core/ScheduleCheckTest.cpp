@@ -32,7 +32,9 @@ TEST(ScheduleCheck, NamesTheFirstFaultOfASchedule) {
       {{0, -1, 3, 5}, "activity 2 starts at -1, before 0", "activity 2 starts at -1"},
       {{0, 0, 3, 4}, "activity 4 starts at 4, before its predecessor 3 finishes at 5", "activity 4 starts at 4"},
       {{1, 0, 3, 5}, "activity 2 starts at 0, before its predecessor 1 finishes at 1", "activity 2 starts at 0"},
-      {{0, 0, 3, 6}, "the makespan (start of the dummy end) is 6, but the largest finish of the other activities is 5", "the makespan"},
+      {{0, 0, 3, 6},
+       "the makespan (start of the dummy end) is 6, but the largest finish of the other activities is 5",
+       "the makespan"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.starts));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/gui/DialogImpl.h"
@@ -338,4 +339,24 @@ TEST(Dialog, AnEtchedFrameIsPaintedByTheDialogOverItsClientArea) {
   });
   dialog.DoModal();
   EXPECT_EQ(dialog.events, std::vector<std::string>{"draw 1013 90x75"});
+}
+
+// Without a hook the dialog runs its own modal loop; a timer plays the user
+// (and, should the loop not end, gives up after five seconds).
+TEST(Dialog, WithoutAHookRunsItsModalLoopUntilOkOrEscape) {
+  for (bool ok : {true, false}) {
+    CProbeDialog dialog;
+    QTimer play, giveUp;  // stopped with the test, whatever happens
+    play.setSingleShot(true);
+    giveUp.setSingleShot(true);
+    QObject::connect(&play, &QTimer::timeout, [&] {
+      user::TypeText(dialog, IDC_SECOND, "3");
+      ok ? user::PressEnter(dialog) : user::PressEscape(dialog);
+    });
+    QObject::connect(&giveUp, &QTimer::timeout, [&] { dialog.EndDialog(-2); });
+    play.start(0);
+    giveUp.start(5000);
+    EXPECT_EQ(dialog.DoModal(), ok ? IDOK : IDCANCEL);
+    EXPECT_EQ(dialog.second, ok ? 3 : 5);
+  }
 }

@@ -52,6 +52,14 @@ CDURVApp::CDURVApp() {
   MapCommand(ID_EXPORT_PROJECT_AS_RCP, &CDURVApp::OnExportProjectAsRcp);
   MapCommand(ID_SHOW_PROJECT_NETWORK, &CDURVApp::OnShowProjectNetwork);
   MapUpdateCommandUI(ID_SHOW_PROJECT_NETWORK, &CDURVApp::OnUpdateShowProjectNetwork);
+  MapCommand(ID_SHOW_ALL_PROFILES, &CDURVApp::OnShowAllProfiles);
+  MapUpdateCommandUI(ID_SHOW_ALL_PROFILES, &CDURVApp::OnUpdateShowAllProfiles);
+  MapCommand(ID_SHOW_VERTICAL_GANTT_CHART, &CDURVApp::OnShowVerticalGanttChart);
+  MapUpdateCommandUI(ID_SHOW_VERTICAL_GANTT_CHART, &CDURVApp::OnUpdateShowVerticalGanttChart);
+  MapCommand(ID_CONTIGUOUS_ACTIVITY_BLOCKS, &CDURVApp::OnContiguousActivityBlocks);
+  MapUpdateCommandUI(ID_CONTIGUOUS_ACTIVITY_BLOCKS, &CDURVApp::OnUpdateContiguousActivityBlocks);
+  MapCommand(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnSkylineResourceProfile);
+  MapUpdateCommandUI(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnUpdateSkylineResourceProfile);
 }
 
 BOOL CDURVApp::InitInstance() {
@@ -91,10 +99,14 @@ CDURVDoc* CDURVApp::GetOpenDocument() const {
   return static_cast<CDURVDoc*>(m_networkTemplate->GetDocuments().front());
 }
 
-bool CDURVApp::HasViewOfClass(const CRuntimeClass* viewClass) const {
-  if (!HasOpenDocument() || GetMainWnd() == nullptr) return false;
+CDocument* CDURVApp::GetActiveWindowDocument() const {
+  if (!HasOpenDocument() || GetMainWnd() == nullptr) return nullptr;
   CMDIChildWnd* active = GetMainWnd()->MDIGetActive();
-  CDocument* document = active ? active->GetActiveDocument() : nullptr;
+  return active ? active->GetActiveDocument() : nullptr;
+}
+
+bool CDURVApp::HasViewOfClass(const CRuntimeClass* viewClass) const {
+  CDocument* document = GetActiveWindowDocument();
   if (document == nullptr) return false;
   for (CView* view : document->GetViews()) {
     if (view->IsKindOf(viewClass)) return true;
@@ -103,6 +115,29 @@ bool CDURVApp::HasViewOfClass(const CRuntimeClass* viewClass) const {
 }
 
 bool CDURVApp::HasNetworkView() const { return HasViewOfClass(RUNTIME_CLASS(CTekenView)); }
+
+bool CDURVApp::HasProfileView() const { return HasViewOfClass(RUNTIME_CLASS(CProfileView)); }
+
+bool CDURVApp::HasGanttView() const { return HasViewOfClass(RUNTIME_CLASS(CGanttView)); }
+
+bool CDURVApp::HasMakespanView() const { return HasViewOfClass(RUNTIME_CLASS(CMakespanView)); }
+
+void CDURVApp::ShowAllProfiles() {
+  auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd());
+  if (mainFrame == nullptr || !HasOpenDocument()) return;
+  // The count is read again before each step.
+  for (int k = 0; HasOpenDocument() && k < GetOpenDocument()->GetProject()->GetNumberOfResources(); ++k) {
+    mainFrame->ShowProfileView(m_profileTemplate, RUNTIME_CLASS(CProfileView), k, m_profileAppearance);
+  }
+}
+
+void CDURVApp::UpdateProfileAppearance() {
+  CDocument* document = GetActiveWindowDocument();
+  if (document == nullptr) return;
+  for (CView* view : document->GetViews()) {
+    if (auto* profile = dynamic_cast<CProfileView*>(view)) profile->SetAppearance(m_profileAppearance);
+  }
+}
 
 void CDURVApp::OnUpdateFileNewOrOpen(CCmdUI* cmdUI) { cmdUI->Enable(!HasOpenDocument()); }
 
@@ -145,4 +180,37 @@ void CDURVApp::OnShowProjectNetwork() {
 
 void CDURVApp::OnUpdateShowProjectNetwork(CCmdUI* cmdUI) {
   cmdUI->Enable(HasOpenDocument() && !HasNetworkView());
+}
+
+void CDURVApp::OnShowAllProfiles() { ShowAllProfiles(); }
+
+void CDURVApp::OnUpdateShowAllProfiles(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() || HasGanttView()); }
+
+void CDURVApp::OnShowVerticalGanttChart() {
+  if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
+    mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView),
+                                m_selectedAlgorithm == 101 || m_selectedAlgorithm == 102);
+  }
+}
+
+void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() && !HasGanttView()); }
+
+void CDURVApp::OnContiguousActivityBlocks() {
+  m_profileAppearance = 0;
+  UpdateProfileAppearance();
+}
+
+void CDURVApp::OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI) {
+  cmdUI->Enable(HasProfileView());
+  cmdUI->SetCheck(m_profileAppearance == 0 ? 1 : 0);
+}
+
+void CDURVApp::OnSkylineResourceProfile() {
+  m_profileAppearance = 1;
+  UpdateProfileAppearance();
+}
+
+void CDURVApp::OnUpdateSkylineResourceProfile(CCmdUI* cmdUI) {
+  cmdUI->Enable(HasProfileView());
+  cmdUI->SetCheck(m_profileAppearance == 1 ? 1 : 0);
 }

@@ -38,6 +38,14 @@ class CDURVApp : public CWinApp {
   // The one document; only when one is open.
   CDURVDoc* GetOpenDocument() const;
   bool HasNetworkView() const;
+  bool HasProfileView() const;
+  bool HasGanttView() const;
+  bool HasMakespanView() const;
+
+  // Opens or activates one profile view per resource type of the committed project.
+  void ShowAllProfiles();
+  // Hands the profile appearance to every profile view of the active window's document.
+  void UpdateProfileAppearance();
 
   void OnUpdateFileNewOrOpen(CCmdUI* cmdUI);
   void OnQuickHelp();
@@ -45,6 +53,14 @@ class CDURVApp : public CWinApp {
   void OnExportProjectAsRcp();
   void OnShowProjectNetwork();
   void OnUpdateShowProjectNetwork(CCmdUI* cmdUI);
+  void OnShowAllProfiles();
+  void OnUpdateShowAllProfiles(CCmdUI* cmdUI);
+  void OnShowVerticalGanttChart();
+  void OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI);
+  void OnContiguousActivityBlocks();
+  void OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI);
+  void OnSkylineResourceProfile();
+  void OnUpdateSkylineResourceProfile(CCmdUI* cmdUI);
 
   // The choices of the next calculation; none is saved between runs.
   AlgorithmCode m_selectedAlgorithm = 101;
@@ -61,5 +77,7 @@ class CDURVApp : public CWinApp {
   CDocTemplate* m_summaryTemplate = nullptr;
 
  private:
+  // The document of the active window, when a document is open.
+  CDocument* GetActiveWindowDocument() const;
   bool HasViewOfClass(const CRuntimeClass* viewClass) const;
 };

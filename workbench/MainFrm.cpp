@@ -8,6 +8,9 @@
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/View.h"
 #include "resources/Resource.h"
+#include "workbench/GanttView.h"
+#include "workbench/MakespanView.h"
+#include "workbench/ProfileView.h"
 
 namespace {
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -41,17 +44,49 @@ void CMainFrame::UpdateTabuProgress() {
   m_wndStatusBar.SetPaneText(0, text);
 }
 
-void CMainFrame::ShowView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass) {
+CView* CMainFrame::ActivateOrCreate(CDocTemplate* docTemplate, const std::function<bool(CView*)>& matches) {
   CMDIChildWnd* active = MDIGetActive();
   CDocument* document = active ? active->GetActiveDocument() : nullptr;
-  if (document == nullptr) return;
+  if (document == nullptr) return nullptr;
   for (CView* view : document->GetViews()) {
-    if (view->IsKindOf(viewClass)) {
+    if (matches(view)) {
       view->GetParentFrame()->ActivateFrame();
-      return;
+      return nullptr;
     }
   }
   CFrameWnd* frame = docTemplate->CreateNewFrame(document, active);
-  if (frame == nullptr) return;
+  if (frame == nullptr) return nullptr;
   docTemplate->InitialUpdateFrame(frame, document);
+  return frame->GetActiveView();
+}
+
+void CMainFrame::ShowView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass) {
+  ActivateOrCreate(docTemplate, [viewClass](CView* view) { return view->IsKindOf(viewClass); });
+}
+
+void CMainFrame::ShowViewWithFlag(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, bool flag) {
+  CView* created = ActivateOrCreate(docTemplate, [viewClass](CView* view) { return view->IsKindOf(viewClass); });
+  if (auto* gantt = dynamic_cast<CGanttView*>(created)) gantt->SetShowTimeWindows(flag);
+}
+
+void CMainFrame::ShowProfileView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, int resource,
+                                 int appearance) {
+  CView* created = ActivateOrCreate(docTemplate, [viewClass, resource](CView* view) {
+    auto* profile = dynamic_cast<CProfileView*>(view);
+    return view->IsKindOf(viewClass) && profile != nullptr && profile->GetResource() == resource;
+  });
+  if (auto* profile = dynamic_cast<CProfileView*>(created)) {
+    profile->SetResource(resource);
+    profile->SetAppearance(appearance);
+  }
+}
+
+void CMainFrame::CreatePerformanceView(CDocTemplate* docTemplate, const CRuntimeClass*, bool includeOptimal,
+                                       bool includeTabu, int seconds) {
+  CView* created = ActivateOrCreate(docTemplate, [](CView*) { return false; });
+  auto* summary = dynamic_cast<CMakespanView*>(created);
+  if (summary == nullptr) return;
+  if (includeOptimal) summary->SetProgressListener(this);
+  if (includeTabu) summary->SetTSListener(this);
+  summary->SetOptions(includeOptimal, includeTabu, seconds);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/ProgressListener.h"
 #include "core/TSListener.h"
 #include "platform/gui/ControlBars.h"
@@ -18,11 +20,23 @@ class CMainFrame : public CMDIFrameWnd, public CProgressListener, public CTSList
   void Finish() override {}
   void UpdateTabuProgress() override;
 
-  // Activates the first view of the class of the active window's document, or
-  // opens a new window with one.
+  // The openers of the views of the active window's document: each activates
+  // a view that exists or opens a new window with the template.
   void ShowView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass);
+  // A new Gantt view is handed the flag.
+  void ShowViewWithFlag(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, bool flag);
+  // The profile view of resource type k; a new one gets k and the appearance.
+  void ShowProfileView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, int resource, int appearance);
+  // Always a new performance summary window.
+  void CreatePerformanceView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, bool includeOptimal,
+                             bool includeTabu, int seconds);
 
  private:
+  // The first view of the active window's document that matches is activated
+  // (null is returned); otherwise the view of a new window, or null when no
+  // window could be made.
+  CView* ActivateOrCreate(CDocTemplate* docTemplate, const std::function<bool(CView*)>& matches);
+
   CStatusBar m_wndStatusBar;
   CToolBar m_wndToolBar;
 };

@@ -255,3 +255,34 @@ TEST_F(WorkbenchTest, AProceduresInternalErrorStopsAtTheCommandBoundary) {
   EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{
                                  "The scheduling procedure stopped with internal error 7. No schedule was calculated."});
 }
+
+TEST_F(WorkbenchTest, ANewProjectTooLargeToAllocateIsRefusedWithAWarning) {
+  ASSERT_TRUE(Start());
+  platform::gui::ModalDialogScript script;
+  script.Then([](CDialog& d) {
+    user::TypeText(d, IDC_NB_RESOURCES, "2000000000");
+    user::Click(d, IDOK);
+  });
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_NEW));
+  EXPECT_EQ(script.Shown(), std::vector<int>{IDD_NB_RESOURCES});
+  ASSERT_EQ(m_boxes.Entries().size(), 1u);
+  EXPECT_FALSE(m_app->HasOpenDocument());
+  EXPECT_TRUE(Frame()->GetChildren().empty());
+  EXPECT_TRUE(Frame()->QueryCommandState(ID_FILE_NEW).IsEnabled());
+}
+
+TEST_F(WorkbenchTest, TheEmptyProjectOfANewDocumentExportsAsFourLines) {
+  ASSERT_TRUE(Start());
+  platform::gui::ModalDialogScript script;
+  script
+      .Then([](CDialog& d) {
+        user::TypeText(d, IDC_NB_RESOURCES, "2");
+        user::Click(d, IDOK);
+      })
+      .Then([](CDialog& d) { user::Click(d, IDOK); });
+  Frame()->ExecuteCommand(ID_FILE_NEW);
+  const std::string target = PathOf("new.rcp");
+  m_files.QueueAnswer(target);
+  Frame()->ExecuteCommand(ID_EXPORT_PROJECT_AS_RCP);
+  EXPECT_EQ(ReadAll(target), "2 2\n5 5 \n0 0 0 1 2 \n0 0 0 0 \n");
+}

@@ -4,18 +4,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
-#include <QStyle>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/gui/DataExchange.h"
@@ -222,8 +219,21 @@ void DialogImpl::Create() {
       case ControlKind::Static: {
         auto* label = new QLabel(text, window);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(((control.style & kRightAligned) != 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        bool rightAligned = (control.style & kRightAligned) != 0;
+        label->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        // Our faces run a few per cent wider than the templates' own font: a
+        // one-line label grows (away from its alignment) rather than wrap, and
+        // a multi-line label grows downwards rather than clip.
+        if (!text.contains('\n') && rect.cy < 2 * units.cy) {
+          int wider = label->sizeHint().width() - rect.cx;
+          if (wider > 0) {
+            rect.cx += wider;
+            if (rightAligned) rect.x -= wider;
+          }
+        } else {
+          label->setWordWrap(true);
+          rect.cy = std::max(rect.cy, label->heightForWidth(rect.cx));
+        }
         widget = label;
         handle = std::make_unique<CControl>();
         break;
@@ -286,6 +296,7 @@ void DialogImpl::Create() {
       }
       case ControlKind::CheckBox: {
         auto* check = new QCheckBox(text, window);
+        rect.cx = std::max(rect.cx, check->sizeHint().width());
         QObject::connect(check, &QCheckBox::clicked, window, [this, id] { Notify(id, BN_CLICKED); });
         widget = check;
         handle = std::make_unique<CButton>();
@@ -293,6 +304,7 @@ void DialogImpl::Create() {
       }
       case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(text, window);
+        rect.cx = std::max(rect.cx, radio->sizeHint().width());
         if (static_cast<int>(radioGroups.size()) <= group) radioGroups.resize(group + 1, nullptr);
         if (radioGroups[group] == nullptr) radioGroups[group] = new QButtonGroup(window);
         radioGroups[group]->addButton(radio);

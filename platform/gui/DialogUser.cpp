@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <cstdlib>
 
 #include "platform/gui/DialogImpl.h"
 

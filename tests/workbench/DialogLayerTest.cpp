@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QTimer>
 #include <QWidget>
 
-#include "GuiTestApp.h"
 #include "platform/gui/DialogImpl.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
@@ -143,7 +143,6 @@ TEST(DataExchange, ReadsIntegersAsTheFrameworkDoes) {
 // OK stops at the first failing field with its message and focus, keeps the
 // fields read before it, and leaves the dialog open.
 TEST(DataExchange, OkStopsAtTheFirstFailingFieldKeepsWhatWasReadAndFocusesTheField) {
-  EnsureGuiApplication();
   struct Case {
     const char* first;
     const char* second;
@@ -186,7 +185,6 @@ TEST(DataExchange, OkStopsAtTheFirstFailingFieldKeepsWhatWasReadAndFocusesTheFie
 }
 
 TEST(DataExchange, OkWithValidFieldsStoresThemAndEndsTheDialog) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   MessageBoxRecorder boxes;
   ModalDialogScript script;
@@ -209,7 +207,6 @@ TEST(DataExchange, OkWithValidFieldsStoresThemAndEndsTheDialog) {
 }
 
 TEST(DataExchange, RadioGroupLoadsItsIndexAndMinusOneChecksNone) {
-  EnsureGuiApplication();
   for (int radio : {-1, 0, 1}) {
     CProbeDialog dialog;
     dialog.radio = radio;
@@ -229,7 +226,6 @@ TEST(DataExchange, RadioGroupLoadsItsIndexAndMinusOneChecksNone) {
 // Up-down arrows clamp to their range, which may be reversed; a typed value
 // stays as typed until an arrow is used.
 TEST(UpDown, ArrowsClampToAReversedRangeAndLeaveTypedValuesAlone) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<std::string> seen;
@@ -271,7 +267,6 @@ TEST(UpDown, ArrowsClampToAReversedRangeAndLeaveTypedValuesAlone) {
 // same text; lists, drop-down lists, sliders and buttons notify user actions
 // only; nothing is notified while data is exchanged.
 TEST(Notifications, FollowTheFrameworksRules) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<std::string> afterInit;
@@ -300,7 +295,6 @@ TEST(Notifications, FollowTheFrameworksRules) {
 }
 
 TEST(Notifications, DropDownListsStartWithoutSelectionAndMultipleListsToggle) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<int> seen;
@@ -321,7 +315,6 @@ TEST(Notifications, DropDownListsStartWithoutSelectionAndMultipleListsToggle) {
 }
 
 TEST(Dialog, AnExceptionOfAHandlerClosesTheDialogAndReachesTheCaller) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   script.Then([&](CDialog&) { user::Click(dialog, IDC_THROW); });
@@ -330,7 +323,6 @@ TEST(Dialog, AnExceptionOfAHandlerClosesTheDialogAndReachesTheCaller) {
 }
 
 TEST(Dialog, ADialogTheHookLeavesOpenReturnsMinusOne) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   EXPECT_EQ(dialog.DoModal(), -1);
@@ -338,7 +330,6 @@ TEST(Dialog, ADialogTheHookLeavesOpenReturnsMinusOne) {
 }
 
 TEST(Dialog, AnEtchedFrameIsPaintedByTheDialogOverItsClientArea) {
-  EnsureGuiApplication();
   CProbeDialog dialog;
   ModalDialogScript script;
   script.Then([&](CDialog&) {
@@ -348,4 +339,24 @@ TEST(Dialog, AnEtchedFrameIsPaintedByTheDialogOverItsClientArea) {
   });
   dialog.DoModal();
   EXPECT_EQ(dialog.events, std::vector<std::string>{"draw 1013 90x75"});
+}
+
+// Without a hook the dialog runs its own modal loop; a timer plays the user
+// (and, should the loop not end, gives up after five seconds).
+TEST(Dialog, WithoutAHookRunsItsModalLoopUntilOkOrEscape) {
+  for (bool ok : {true, false}) {
+    CProbeDialog dialog;
+    QTimer play, giveUp;  // stopped with the test, whatever happens
+    play.setSingleShot(true);
+    giveUp.setSingleShot(true);
+    QObject::connect(&play, &QTimer::timeout, [&] {
+      user::TypeText(dialog, IDC_SECOND, "3");
+      ok ? user::PressEnter(dialog) : user::PressEscape(dialog);
+    });
+    QObject::connect(&giveUp, &QTimer::timeout, [&] { dialog.EndDialog(-2); });
+    play.start(0);
+    giveUp.start(5000);
+    EXPECT_EQ(dialog.DoModal(), ok ? IDOK : IDCANCEL);
+    EXPECT_EQ(dialog.second, ok ? 3 : 5);
+  }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 
-#include "GuiTestApp.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogImpl.h"
 #include "platform/gui/DialogUnits.h"
@@ -12,7 +12,6 @@ using namespace platform::gui;
 using platform::gui::detail::DialogImpl;
 
 TEST(DialogUnits, EightPointDialogFontOfTheInstalledFacesHasFixedBaseUnits) {
-  EnsureGuiApplication();
   EXPECT_EQ(PointSizeToPixels(8), 11);
   DialogBaseUnits units = ComputeDialogBaseUnits("MS Sans Serif", 8);
   EXPECT_EQ(units.cx, 6);
@@ -31,16 +30,18 @@ TEST(DialogUnits, RectanglesScaleByQuarterAndEighthOfTheBaseUnitsWithRounding) {
 // The count dialog as built: window size and control rectangles in pixels;
 // the arrows sit at the right end of their edit, which gives up their width.
 TEST(DialogUnits, BuiltDialogPlacesControlsFromTheTemplate) {
-  EnsureGuiApplication();
   CDialog dialog(NbResourcesTemplate());
   ModalDialogScript script;
-  QRect window, ok, edit, arrows;
+  QRect window, ok, edit, arrows, label;
+  int labelWidthNeeded = 0;
   script.Then([&](CDialog& shown) {
     DialogImpl& impl = shown.Impl();
     window = QRect(QPoint(0, 0), impl.window->size());
     ok = impl.Widget(IDOK)->geometry();
     edit = impl.Widget(IDC_NB_RESOURCES)->geometry();
     arrows = impl.Widget(IDC_NB_RESOURCES_SPIN)->geometry();
+    label = impl.Widget(IDC_STATIC)->geometry();
+    labelWidthNeeded = impl.Widget(IDC_STATIC)->sizeHint().width();
     shown.EndDialog(IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -48,4 +49,8 @@ TEST(DialogUnits, BuiltDialogPlacesControlsFromTheTemplate) {
   EXPECT_EQ(ok, QRect(255, 11, 48, 21));
   EXPECT_EQ(edit, QRect(153, 23, 41 - 15, 21));
   EXPECT_EQ(arrows, QRect(153 + 26, 23, 15, 21));
+  // "Number of resource types:" stays on one line, wider than its 84 units if need be.
+  EXPECT_EQ(label.topLeft(), QPoint(21, 27));
+  EXPECT_EQ(label.height(), 12);
+  EXPECT_EQ(label.width(), std::max(126, labelWidthNeeded));
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "GuiTestApp.h"
 #include "core/Project.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
@@ -44,7 +43,6 @@ std::vector<int> Availabilities(const CProject& project) {
 }  // namespace
 
 TEST(NbResourcesDialog, ReturnsTheNumberAsTypedOrSteppedWithinOneToTen) {
-  EnsureGuiApplication();
   struct Case {
     const char* name;
     std::function<void(CDialog&)> act;
@@ -73,7 +71,6 @@ TEST(NbResourcesDialog, ReturnsTheNumberAsTypedOrSteppedWithinOneToTen) {
 }
 
 TEST(NbResourcesDialog, AnEmptyOrTooLargeNumberIsNotAnInteger) {
-  EnsureGuiApplication();
   for (const char* typed : {"", "99999999999"}) {
     CNbResourcesDialog dialog;
     MessageBoxRecorder boxes;
@@ -92,7 +89,6 @@ TEST(NbResourcesDialog, AnEmptyOrTooLargeNumberIsNotAnInteger) {
 }
 
 TEST(ProjectPropertiesDialog, ShowsEachTypesAvailabilityAndBoundsTheArrowsByItsLargestRequirement) {
-  EnsureGuiApplication();
   std::unique_ptr<CProject> project = ThreeTypeProject();
   CProjectPropertiesDialog dialog(project.get());
   ModalDialogScript script;
@@ -118,7 +114,6 @@ TEST(ProjectPropertiesDialog, ShowsEachTypesAvailabilityAndBoundsTheArrowsByItsL
 }
 
 TEST(ProjectPropertiesDialog, KeepsPendingValuesPerTypeAndWritesThemOnlyOnApply) {
-  EnsureGuiApplication();
   for (int result : {IDOK, IDCANCEL}) {
     SCOPED_TRACE(result);
     std::unique_ptr<CProject> project = ThreeTypeProject();
@@ -142,7 +137,6 @@ TEST(ProjectPropertiesDialog, KeepsPendingValuesPerTypeAndWritesThemOnlyOnApply)
 
 // New project: the count dialog, then the properties dialog on the new project.
 TEST(NewProject, CountDialogThenPropertiesDialog) {
-  EnsureGuiApplication();
   struct Case {
     const char* name;
     std::function<void(CDialog&)> count;
@@ -179,7 +173,6 @@ TEST(NewProject, CountDialogThenPropertiesDialog) {
 }
 
 TEST(NewProject, ACountTooLargeToAllocateWarnsAndGivesNoProject) {
-  EnsureGuiApplication();
   for (const char* typed : {"10001", "2147483647"}) {
     MessageBoxRecorder boxes;
     ModalDialogScript script;

@@ -1,9 +1,12 @@
 #include "workbench/DURV.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "core/RcpFile.h"
 #include "core/Utilities.h"
+#include "platform/Trace.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -34,9 +37,22 @@ std::vector<platform::ColorRef> CreateColorPalette() {
   return palette;
 }
 
+std::unique_ptr<platform::DynamicLibrary> LoadUserLibrary(const std::string& directory) {
+  std::unique_ptr<platform::DynamicLibrary> library =
+      platform::DynamicLibrary::Load((std::filesystem::path(directory) / "dlltest.dll").string());
+  if (library) platform::Trace("Library loaded\n");
+  return library;
+}
+
+std::string ExecutableDirectory() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : executable.parent_path().string();
+}
+
 CAboutDlg::CAboutDlg() : CDialog(AboutBoxTemplate()) {}
 
-CDURVApp::CDURVApp() {
+CDURVApp::CDURVApp() : m_userLibrary(LoadUserLibrary(ExecutableDirectory())) {
   AfxSetResources(&VarnekResources());
   MapCommand(ID_FILE_NEW, &CWinApp::OnFileNew);
   MapCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/DynamicLibrary.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/WinApp.h"
 
@@ -18,6 +21,12 @@ using AlgorithmCode = std::uint16_t;
 // with black, then all twelve blended with white.
 int GetNumberOfColors();
 std::vector<platform::ColorRef> CreateColorPalette();
+
+// The user scheduling library "dlltest.dll" of a directory (the program's own);
+// null when it cannot be loaded. Traces "Library loaded" when it is.
+std::unique_ptr<platform::DynamicLibrary> LoadUserLibrary(const std::string& directory);
+// The directory that holds the program's executable file.
+std::string ExecutableDirectory();
 
 // The About box.
 class CAboutDlg : public CDialog {
@@ -71,12 +80,16 @@ class CDURVApp : public CWinApp {
   int m_profileAppearance = 0;      // 0 contiguous activity blocks, 1 skyline
   float m_tabuTimeLimit = 5.0f;     // seconds
 
+  // Loaded at construction; stays loaded while the application lives.
+  const platform::DynamicLibrary* GetUserLibrary() const { return m_userLibrary.get(); }
+
   CDocTemplate* m_networkTemplate = nullptr;
   CDocTemplate* m_profileTemplate = nullptr;
   CDocTemplate* m_ganttTemplate = nullptr;
   CDocTemplate* m_summaryTemplate = nullptr;
 
  private:
+  std::unique_ptr<platform::DynamicLibrary> m_userLibrary;
   // The document of the active window, when a document is open.
   CDocument* GetActiveWindowDocument() const;
   bool HasViewOfClass(const CRuntimeClass* viewClass) const;

@@ -2,6 +2,7 @@
 
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
+#include "platform/Trace.h"
 #include "platform/gui/ControlBars.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecentFileList.h"
@@ -99,4 +100,14 @@ TEST_F(WorkbenchTest, RecentFileMenuShowsAGreyedPlaceholderWhenEmpty) {
   ASSERT_GE(items.size(), 4u);
   EXPECT_EQ(items[3], "Recent File");
   EXPECT_FALSE(Frame()->QueryCommandState(ID_FILE_MRU_FILE1).IsEnabled());
+}
+
+TEST(UserLibrary, LoadsOnlyFromTheNamedDirectory) {
+  platform::TraceCapture trace;
+  EXPECT_NE(LoadUserLibrary(std::string(VARNEK_TEST_LIBRARY_DIR) + "/early_start"), nullptr);
+  EXPECT_EQ(trace.Text(), "Library loaded\n");
+  platform::TraceCapture missing;
+  EXPECT_EQ(LoadUserLibrary(VARNEK_TEST_LIBRARY_DIR), nullptr);
+  EXPECT_FALSE(missing.Contains("Library loaded"));
+  EXPECT_FALSE(ExecutableDirectory().empty());
 }

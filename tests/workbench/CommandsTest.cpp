@@ -6,6 +6,8 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
+#include "workbench/ProfileView.h"
+#include "workbench/TekenView1.h"
 
 namespace {
 
@@ -172,4 +174,26 @@ TEST_F(WorkbenchTest, DocumentWindowsCloseWithTheirDocument) {
   EXPECT_EQ(frame->GetMenuId(), IDR_MAINFRAME);
   EXPECT_EQ(frame->GetWindowText(), "VARNEK");
   EXPECT_TRUE(frame->QueryCommandState(ID_FILE_NEW).IsEnabled());
+}
+
+TEST_F(WorkbenchTest, ExitClosesTheDocumentWithoutAsking) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_APP_EXIT));
+  EXPECT_FALSE(m_app->HasOpenDocument());
+  EXPECT_TRUE(Frame()->GetChildren().empty());
+  EXPECT_TRUE(m_boxes.Entries().empty());
+}
+
+TEST_F(WorkbenchTest, TheWindowListActivatesAWindowAndSwitchesTheMenu) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  CMainFrame* frame = Frame();
+  frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView), 0, 0);
+  ASSERT_EQ(frame->GetMenuId(), IDR_PROFILETYPE);
+  const std::vector<std::string> items = frame->GetPopupItems("Window");
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_EQ(items[items.size() - 2], "&1 small.rcp:1");
+  EXPECT_EQ(items.back(), "&2 small.rcp:2");
+  frame->GetChildren()[0]->ActivateFrame();
+  EXPECT_EQ(frame->GetMenuId(), IDR_DURVTYPE);
+  EXPECT_TRUE(frame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CTekenView)));
 }

@@ -52,6 +52,9 @@ CMDIFrameWnd::CMDIFrameWnd() {
   MapCommand(ID_WINDOW_ARRANGE, &CMDIFrameWnd::MDIIconArrange);
   MapCommand(ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnMenuViewToolBar);
   MapCommand(ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnMenuViewStatusBar);
+  for (UINT id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) {
+    MapUpdateCommandUI(id, &CMDIFrameWnd::OnUpdateWindowArrangement);
+  }
   MapUpdateCommandUI(ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnUpdateViewToolBar);
   MapUpdateCommandUI(ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnUpdateViewStatusBar);
 }
@@ -395,6 +398,8 @@ void CMDIFrameWnd::OnMenuViewToolBar() {
 void CMDIFrameWnd::OnMenuViewStatusBar() {
   if (m_statusBar && m_statusBar->GetWidget()) m_statusBar->GetWidget()->setVisible(m_statusBar->GetWidget()->isHidden());
 }
+
+void CMDIFrameWnd::OnUpdateWindowArrangement(CCmdUI* cmdUI) { cmdUI->Enable(MDIGetActive() != nullptr); }
 
 void CMDIFrameWnd::OnUpdateViewToolBar(CCmdUI* cmdUI) {
   cmdUI->Enable(m_toolBar != nullptr);

@@ -92,6 +92,8 @@ class CMDIFrameWnd : public CFrameWnd {
   QAction* FindAction(UINT id) const;
   void OnMenuViewToolBar();
   void OnMenuViewStatusBar();
+  // Arranging windows needs a window.
+  void OnUpdateWindowArrangement(CCmdUI* cmdUI);
   void OnUpdateViewToolBar(CCmdUI* cmdUI);
   void OnUpdateViewStatusBar(CCmdUI* cmdUI);
 

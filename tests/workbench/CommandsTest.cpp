@@ -35,6 +35,8 @@ TEST_F(WorkbenchTest, CommandStatesWithoutADocument) {
                          {ID_VIEW_TOOLBAR, true},
                          {ID_VIEW_STATUS_BAR, true},
                          {ID_FILE_CLOSE, false},
+                         {ID_WINDOW_TILE_HORZ, false},
+                         {ID_WINDOW_CASCADE, false},
                          {ID_FILE_SAVE, false},
                          {ID_SHOW_PROJECT_NETWORK, false},
                          {ID_ADD_ACTIVITY, false},

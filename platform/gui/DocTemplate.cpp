@@ -93,19 +93,24 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* pathName, BOOL makeVisible
     RemoveDocument(document);
     return nullptr;
   }
-  if (pathName == nullptr) {
-    SetDefaultTitle(document);
-    if (!document->OnNewDocument()) {
-      document->OnCloseDocument();
-      return nullptr;
+  bool loaded = false;
+  try {
+    if (pathName == nullptr) {
+      SetDefaultTitle(document);
+      loaded = document->OnNewDocument() != FALSE;
+    } else {
+      loaded = document->OnOpenDocument(pathName) != FALSE;
     }
-  } else {
-    if (!document->OnOpenDocument(pathName)) {
-      document->OnCloseDocument();
-      return nullptr;
-    }
-    document->SetPathName(pathName);
+  } catch (...) {
+    // A failure while loading leaves no half-made document behind.
+    document->OnCloseDocument();
+    throw;
   }
+  if (!loaded) {
+    document->OnCloseDocument();
+    return nullptr;
+  }
+  if (pathName != nullptr) document->SetPathName(pathName);
   InitialUpdateFrame(frame, document, makeVisible);
   return document;
 }

@@ -8,7 +8,10 @@
 #include "platform/gui/DialogUser.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
+#include "platform/gui/DocTemplate.h"
+#include "workbench/ChildFrm.h"
 #include "workbench/DURVDoc.h"
+#include "workbench/TekenView1.h"
 
 namespace {
 
@@ -285,4 +288,22 @@ TEST_F(WorkbenchTest, TheEmptyProjectOfANewDocumentExportsAsFourLines) {
   m_files.QueueAnswer(target);
   Frame()->ExecuteCommand(ID_EXPORT_PROJECT_AS_RCP);
   EXPECT_EQ(ReadAll(target), "2 2\n5 5 \n0 0 0 1 2 \n0 0 0 0 \n");
+}
+
+namespace {
+class ThrowingDocument : public CDocument {
+ public:
+  BOOL OnOpenDocument(const char*) override { throw std::bad_alloc(); }
+};
+}  // namespace
+
+TEST_F(WorkbenchTest, ADocumentThatFailsWhileLoadingLeavesNothingBehind) {
+  ASSERT_TRUE(Start());
+  CDocTemplate* docTemplate = m_app->AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+      IDR_DURVTYPE, RUNTIME_CLASS(ThrowingDocument), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CTekenView)));
+  platform::gui::RunAtCommandBoundary([&] { docTemplate->OpenDocumentFile("anything.rcp"); });
+  EXPECT_EQ(m_boxes.Entries().size(), 1u);
+  EXPECT_TRUE(docTemplate->GetDocuments().empty());
+  EXPECT_TRUE(Frame()->GetChildren().empty());
+  EXPECT_EQ(Frame()->GetMenuId(), IDR_MAINFRAME);
 }

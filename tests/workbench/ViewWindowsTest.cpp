@@ -98,7 +98,10 @@ TEST_F(WorkbenchTest, SkylineAppearanceReachesEveryProfileView) {
 TEST_F(WorkbenchTest, EveryPerformanceViewIsANewWindowListeningAsAsked) {
   ASSERT_TRUE(Start({WriteFile("three.rcp", kThreeTypes)}));
   CMainFrame* frame = Frame();
+  EXPECT_FALSE(m_app->HasMakespanView());
   frame->CreatePerformanceView(m_app->m_summaryTemplate, RUNTIME_CLASS(CMakespanView), true, false, 3);
+  EXPECT_TRUE(m_app->HasMakespanView());
+  EXPECT_TRUE(m_app->HasNetworkView());
   frame->CreatePerformanceView(m_app->m_summaryTemplate, RUNTIME_CLASS(CMakespanView), false, true, 1);
   const std::vector<CMakespanView*> summaries = ViewsOf<CMakespanView>(m_app->GetOpenDocument());
   ASSERT_EQ(summaries.size(), 2u);

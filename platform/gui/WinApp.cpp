@@ -34,7 +34,10 @@ CWinApp::~CWinApp() {
 int CWinApp::ExitInstance() {
   CloseAllDocuments();
   m_mainWnd.reset();
+  // Written once: the destructor runs this again, for the program's global
+  // object after the toolkit (and with it the settings) is gone.
   if (m_recentFiles) m_recentFiles->WriteList();
+  m_recentFiles.reset();
   return 0;
 }
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
@@ -110,4 +111,15 @@ TEST(UserLibrary, LoadsOnlyFromTheNamedDirectory) {
   EXPECT_EQ(LoadUserLibrary(VARNEK_TEST_LIBRARY_DIR), nullptr);
   EXPECT_FALSE(missing.Contains("Library loaded"));
   EXPECT_FALSE(ExecutableDirectory().empty());
+}
+
+// The program's application object is destroyed after the toolkit is gone, so
+// once the application has exited its destruction must not touch the settings.
+TEST_F(WorkbenchTest, DestroyingTheApplicationAfterItsExitLeavesTheSettingsAlone) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  m_app->ExitInstance();
+  const std::string settings = PathOf("settings.ini");
+  ASSERT_EQ(std::remove(settings.c_str()), 0);
+  m_app.reset();
+  EXPECT_FALSE(std::ifstream(settings).good());
 }

@@ -21,6 +21,8 @@ void RunAtCommandBoundary(const std::function<void()>& handler) {
     AfxMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {
     AfxMessageBox(std::string("The command failed: ") + error.what(), MB_OK | MB_ICONEXCLAMATION);
+  } catch (...) {
+    AfxMessageBox("The command failed.", MB_OK | MB_ICONEXCLAMATION);
   }
 }
 

@@ -227,9 +227,11 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu) {
       QMetaObject::invokeMethod(
           m_window,
           [this, child] {
-            for (const auto& owned : m_children) {
-              if (owned.get() == child) child->ActivateFrame();
-            }
+            platform::gui::RunAtCommandBoundary([this, child] {
+              for (const auto& owned : m_children) {
+                if (owned.get() == child) child->ActivateFrame();
+              }
+            });
           },
           Qt::QueuedConnection);
     });
@@ -332,10 +334,15 @@ CCmdUI CMDIFrameWnd::QueryCommandState(UINT id) {
 }
 
 bool CMDIFrameWnd::ExecuteCommand(UINT id) {
-  if (!QueryCommandState(id).IsEnabled()) return false;
-  platform::gui::RunAtCommandBoundary([this, id] { platform::gui::ExecuteAlongRoute(GetCommandRoute(), id); });
-  OnIdle();
-  return true;
+  // The update handlers run inside the toolkit's event handling as well.
+  bool ran = false;
+  platform::gui::RunAtCommandBoundary([this, id, &ran] {
+    if (!QueryCommandState(id).IsEnabled()) return;
+    ran = true;
+    platform::gui::ExecuteAlongRoute(GetCommandRoute(), id);
+  });
+  if (ran) platform::gui::RunAtCommandBoundary([this] { OnIdle(); });
+  return ran;
 }
 
 void CMDIFrameWnd::SetMessageText(UINT id) { SetMessageText(PromptOf(id)); }

@@ -1,4 +1,12 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <stdexcept>
+
 #include "WorkbenchFixture.h"
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/ControlBars.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/DialogUser.h"
@@ -198,4 +206,50 @@ TEST_F(WorkbenchTest, TheWindowListActivatesAWindowAndSwitchesTheMenu) {
   frame->GetChildren()[0]->ActivateFrame();
   EXPECT_EQ(frame->GetMenuId(), IDR_DURVTYPE);
   EXPECT_TRUE(frame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CTekenView)));
+}
+
+namespace {
+// An application whose update handlers of New and About fail on request.
+class FailingUpdateApp : public CDURVApp {
+ public:
+  FailingUpdateApp() {
+    for (UINT id : {ID_FILE_NEW, ID_APP_ABOUT}) {
+      MapUpdateCommandUI(id, [this](CCmdUI* cmdUI) {
+        if (fail) throw std::runtime_error("update failed");
+        cmdUI->Enable(TRUE);
+      });
+    }
+  }
+  bool fail = false;
+};
+}  // namespace
+
+// Shortcuts, buttons and the window list run their update handlers inside the
+// toolkit's event handling; a failure there is reported, never passed on.
+TEST_F(WorkbenchTest, AFailingUpdateHandlerStopsAtTheCommandBoundary) {
+  auto app = std::make_unique<FailingUpdateApp>();
+  FailingUpdateApp* failing = app.get();
+  m_app = std::move(app);
+  m_app->SetCommandLine({WriteFile("small.rcp", kSmallProject)});
+  ASSERT_TRUE(m_app->InitInstance());
+  failing->fail = true;
+  EXPECT_NO_THROW(Frame()->PressKeys("Ctrl+N"));
+  EXPECT_NO_THROW(Frame()->GetToolBar()->PressButton(ID_APP_ABOUT));
+  QAction* window = nullptr;
+  for (QAction* popup : Frame()->GetWidget()->findChild<QMenuBar*>()->actions()) {
+    if (popup->text() != "&Window") continue;
+    Frame()->GetPopupItems("&Window");
+    window = popup->menu()->actions().back();
+  }
+  ASSERT_NE(window, nullptr);
+  window->trigger();
+  EXPECT_NO_THROW(QCoreApplication::processEvents());
+  EXPECT_GE(m_boxes.Entries().size(), 3u);
+  for (const auto& box : m_boxes.Entries()) EXPECT_EQ(box.text, "The command failed: update failed");
+  failing->fail = false;
+}
+
+TEST_F(WorkbenchTest, AnExceptionOfAnyTypeStopsAtTheCommandBoundary) {
+  EXPECT_NO_THROW(platform::gui::RunAtCommandBoundary([] { throw 7; }));
+  EXPECT_EQ(m_boxes.Entries().size(), 1u);
 }

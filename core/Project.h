@@ -134,6 +134,13 @@ class CProject {
  private:
   CProject() = default;  // filled field by field by Clone and AddActivity
 
+  // The usage of resource type k per period 0..M-1 of a schedule (M its last
+  // entry), and its peak, at least 0.
+  std::vector<int> ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const;
+  // Whether activity i placed in period t would exceed an availability of the
+  // current schedule's usage.
+  bool ExceedsAvailability(int i, int t) const;
+
   int m_largestDuration = 0;
   int m_sumOfDurations = 0;
   std::vector<int> m_earliestStarts;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Project.h"
+
+// The procedures of varnek-bench. Each family lives in its own source file
+// (EarlyLateProcedures.cpp, ...) and registers its entries from there with a
+// namespace-scope
+//
+//   const bool kRegistered = RegisterBenchProcedure({"name", "usage text", {"own-option"}, Expand});
+//
+// so adding a family touches no shared line: CMake picks up every bench/*.cpp.
+// Expand turns the parsed options into the runs of one project (one per
+// variant, e.g. per scheme, direction and rule); the driver times each run,
+// checks its schedule with the independent checker and prints one line per run.
+
+// The command line's value options by name without dashes ("scheme" -> "all").
+// The common ones are checked by the driver before any procedure reads them:
+// scheme, direction, rule and time-limit.
+struct BenchOptions {
+  std::map<std::string, std::string> values;
+
+  bool Has(const std::string& name) const { return values.count(name) != 0; }
+  std::string Get(const std::string& name, const std::string& fallback) const;
+};
+
+// The selections of the common options, in their canonical order; the
+// defaults are the workbench's: serial, forward, SPT.
+std::vector<std::string> SelectedSchemes(const BenchOptions& options);     // "serial", "parallel"
+std::vector<std::string> SelectedDirections(const BenchOptions& options);  // "forward", "backward", "bidirectional"
+std::vector<std::string> SelectedRules(const BenchOptions& options);       // "SPT" .. "RAND"
+double TimeLimitSeconds(const BenchOptions& options, double fallback);
+
+// What one run returns. With an empty status the driver decides it from the
+// schedule ("ok", "infeasible: <why>", "no-schedule"); a procedure sets it only
+// for what the schedule cannot tell ("error <code>", "timeout").
+struct BenchResult {
+  StartTimeArray startTimes;              // empty: no schedule
+  std::string status;
+  std::vector<std::string> extraColumns;  // printed after the status
+};
+
+struct BenchRun {
+  std::string label;       // the procedure column of the output line
+  bool resourceFeasible;   // false: the procedure ignores resources (checked for precedence only)
+  std::function<BenchResult(const CProject& project)> run;  // may throw platform::SchedulingError
+};
+
+struct BenchProcedure {
+  std::string name;                  // --procedure NAME
+  std::string usage;                 // one line for --help
+  std::vector<std::string> options;  // own value options beyond the common ones, without dashes
+  std::function<std::vector<BenchRun>(const BenchOptions& options)> expand;
+};
+
+bool RegisterBenchProcedure(BenchProcedure procedure);
+const BenchProcedure* FindBenchProcedure(const std::string& name);
+const std::vector<BenchProcedure>& BenchProcedures();  // in the order of their names

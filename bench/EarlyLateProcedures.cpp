@@ -1,0 +1,26 @@
+// The precedence-only schedules: they ignore resources, so the driver checks
+// their schedules for precedence, start times and makespan only.
+#include "bench/BenchProcedure.h"
+#include "core/EarlyStartScheduleGenerator.h"
+#include "core/LateStartScheduleGenerator.h"
+
+namespace {
+
+template <class Generator>
+std::vector<BenchRun> SingleRun(const std::string& label) {
+  return {{label, false, [](const CProject& project) {
+             Generator generator;
+             return BenchResult{generator.GenerateSchedule(&project), {}, {}};
+           }}};
+}
+
+const bool kEarlyRegistered = RegisterBenchProcedure(
+    {"early", "early-start schedule", {}, [](const BenchOptions&) {
+       return SingleRun<CEarlyStartScheduleGenerator>("early");
+     }});
+const bool kLateRegistered = RegisterBenchProcedure(
+    {"late", "late-start schedule, deadline the longest path", {}, [](const BenchOptions&) {
+       return SingleRun<CLateStartScheduleGenerator>("late");
+     }});
+
+}  // namespace

@@ -1,0 +1,310 @@
+// varnek-bench: runs a procedure over project files, checks every schedule with
+// the independent checker and prints one tab-separated line per run, then a
+// summary line. A developer's tool; see README.md.
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/BenchProcedure.h"
+#include "core/RcpFile.h"
+#include "core/ScheduleCheck.h"
+#include "platform/SchedulingError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CommandLine {
+  std::string procedure;
+  BenchOptions options;
+  std::vector<std::string> referenceFiles;
+  bool printSchedules = false;
+  std::vector<std::string> paths;
+};
+
+const std::map<std::string, std::set<std::string>> kCommonChoices = {
+    {"scheme", {"serial", "parallel", "all"}},
+    {"direction", {"forward", "backward", "bidirectional", "all"}},
+    {"rule", {"SPT", "LPT", "MINSLK", "EST", "LST", "EFT", "LFT", "RAND", "all"}},
+};
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: varnek-bench --procedure NAME [--scheme serial|parallel|all]\n"
+               "                    [--direction forward|backward|bidirectional|all]\n"
+               "                    [--rule SPT|LPT|MINSLK|EST|LST|EFT|LFT|RAND|all] [--time-limit SECONDS]\n"
+               "                    [--reference FILE.csv]... [--schedules] PATH...\n"
+               "PATH is a project file or a folder searched for .rcp files. Defaults: serial, forward, SPT.\n"
+               "Output per run: file n K procedure makespan critical_path reference ms status [extra...]\n"
+               "procedures:\n");
+  for (const BenchProcedure& procedure : BenchProcedures()) {
+    std::string own;
+    for (const std::string& option : procedure.options) own += " --" + option;
+    std::fprintf(out, "  %-14s %s%s%s\n", procedure.name.c_str(), procedure.usage.c_str(),
+                 own.empty() ? "" : "; options:", own.c_str());
+  }
+}
+
+// Fills `line`; returns an error message, empty when the command line is sound.
+std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
+  std::set<std::string> known{"procedure", "reference", "time-limit"};
+  for (const auto& common : kCommonChoices) known.insert(common.first);
+  for (const BenchProcedure& procedure : BenchProcedures()) known.insert(procedure.options.begin(), procedure.options.end());
+
+  for (int a = 1; a < argc; ++a) {
+    const std::string arg = argv[a];
+    if (arg == "--schedules") {
+      line.printSchedules = true;
+      continue;
+    }
+    if (arg.rfind("--", 0) != 0) {
+      line.paths.push_back(arg);
+      continue;
+    }
+    const std::string name = arg.substr(2);
+    if (!known.count(name)) return "unknown option " + arg;
+    if (a + 1 == argc) return "option " + arg + " needs a value";
+    const std::string value = argv[++a];
+    if (name == "procedure")
+      line.procedure = value;
+    else if (name == "reference")
+      line.referenceFiles.push_back(value);
+    else
+      line.options.values[name] = value;
+  }
+  if (line.procedure.empty()) return "--procedure is required";
+  if (!FindBenchProcedure(line.procedure)) return "unknown procedure " + line.procedure;
+  if (line.paths.empty()) return "no project file or folder given";
+  for (const auto& common : kCommonChoices)
+    if (line.options.Has(common.first) && !common.second.count(line.options.Get(common.first, "")))
+      return "--" + common.first + " does not accept " + line.options.Get(common.first, "");
+  if (line.options.Has("time-limit")) {
+    const std::string text = line.options.Get("time-limit", "");
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(seconds >= 0)) return "--time-limit needs a number of seconds >= 0";
+  }
+  return {};
+}
+
+// Orders "j301_2" before "j301_10": digit runs compare by value.
+bool NaturalLess(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      std::size_t iEnd = i, jEnd = j;
+      while (iEnd < a.size() && std::isdigit(static_cast<unsigned char>(a[iEnd]))) ++iEnd;
+      while (jEnd < b.size() && std::isdigit(static_cast<unsigned char>(b[jEnd]))) ++jEnd;
+      const std::string x = a.substr(i, iEnd - i), y = b.substr(j, jEnd - j);
+      const std::size_t xLead = std::min(x.find_first_not_of('0'), x.size());
+      const std::size_t yLead = std::min(y.find_first_not_of('0'), y.size());
+      const std::string xs = x.substr(xLead), ys = y.substr(yLead);
+      if (xs.size() != ys.size()) return xs.size() < ys.size();
+      if (xs != ys) return xs < ys;
+      i = iEnd;
+      j = jEnd;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
+std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& paths, std::string& error) {
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+      std::vector<std::string> found;
+      for (const auto& entry : fs::recursive_directory_iterator(path, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".rcp") found.push_back(entry.path().string());
+      std::sort(found.begin(), found.end(), NaturalLess);
+      files.insert(files.end(), found.begin(), found.end());
+    } else if (fs::is_regular_file(path, ec)) {
+      files.push_back(path);
+    } else {
+      error = path + ": no such file or folder";
+      return {};
+    }
+  }
+  return files;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+// The reference table: per problem (file name without extension) the optimum
+// column as written ("42" or "104..112") and its lower value.
+struct Reference {
+  std::string text;
+  long long lower;
+};
+
+std::string LoadReferences(const std::string& path, std::map<std::string, Reference>& references) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) return path + ": cannot be read";
+  std::istringstream in(text);
+  std::string row;
+  std::vector<std::string> header;
+  int problemColumn = -1, optimumColumn = -1;
+  while (std::getline(in, row)) {
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    if (row.empty()) continue;
+    std::vector<std::string> cells;
+    std::stringstream cellStream(row);
+    std::string cell;
+    while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
+    if (problemColumn < 0) {
+      for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c] == "problem") problemColumn = static_cast<int>(c);
+        if (cells[c] == "optimum") optimumColumn = static_cast<int>(c);
+      }
+      if (problemColumn < 0 || optimumColumn < 0) return path + ": needs the columns problem and optimum";
+      continue;
+    }
+    if (static_cast<int>(cells.size()) <= std::max(problemColumn, optimumColumn)) return path + ": short row " + row;
+    const std::string& optimum = cells[optimumColumn];
+    char* end = nullptr;
+    const long long lower = std::strtoll(optimum.c_str(), &end, 10);
+    if (end == optimum.c_str() || (*end != '\0' && std::string(end).rfind("..", 0) != 0))
+      return path + ": the optimum \"" + optimum + "\" is neither a number nor lo..hi";
+    references[cells[problemColumn]] = {optimum, lower};
+  }
+  return {};
+}
+
+struct Totals {
+  int runs = 0;
+  int infeasible = 0;
+  int noSchedule = 0;
+  int errors = 0;
+  double deviationSum = 0;  // percent
+  int deviationCount = 0;
+  double milliseconds = 0;
+};
+
+std::string FormatDecimal(double ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", ms);
+  return text;
+}
+
+void RunOne(const std::string& fileName, const CProject& project, const BenchRun& run, const Reference* reference,
+            bool printSchedules, Totals& totals) {
+  BenchResult result;
+  const auto begin = std::chrono::steady_clock::now();
+  try {
+    result = run.run(project);
+  } catch (const platform::SchedulingError& error) {
+    result = {{}, "error " + std::to_string(error.Code()), {}};
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+
+  std::string status = result.status;
+  const bool hasSchedule = status.empty() && !result.startTimes.empty();
+  if (status.empty()) {
+    if (!hasSchedule) {
+      status = "no-schedule";
+    } else {
+      const std::string fault = run.resourceFeasible ? FindScheduleFault(project, result.startTimes)
+                                                     : FindPrecedenceFault(project, result.startTimes);
+      status = fault.empty() ? "ok" : "infeasible: " + fault;
+    }
+  }
+  ++totals.runs;
+  totals.milliseconds += ms;
+  if (status.rfind("infeasible", 0) == 0) ++totals.infeasible;
+  if (status == "no-schedule") ++totals.noSchedule;
+  if (status.rfind("error", 0) == 0) ++totals.errors;
+
+  const int n = project.GetNumberOfActivities();
+  const bool ok = status == "ok";
+  std::string makespan = "-";
+  if (hasSchedule) makespan = std::to_string(result.startTimes[n - 1]);
+  if (ok && reference && reference->lower > 0) {
+    totals.deviationSum += 100.0 * (result.startTimes[n - 1] - reference->lower) / reference->lower;
+    ++totals.deviationCount;
+  }
+  std::string out = fileName + "\t" + std::to_string(n) + "\t" + std::to_string(project.GetNumberOfResources()) +
+                    "\t" + run.label + "\t" + makespan + "\t" + std::to_string(project.GetCriticalPathLength()) + "\t" +
+                    (reference ? reference->text : "-") + "\t" + FormatDecimal(ms) + "\t" + status;
+  for (const std::string& column : result.extraColumns) out += "\t" + column;
+  std::printf("%s\n", out.c_str());
+  if (printSchedules && hasSchedule) {
+    std::string starts = "starts";
+    for (int s : result.startTimes) starts += "\t" + std::to_string(s);
+    std::printf("%s\n", starts.c_str());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int a = 1; a < argc; ++a) {
+    if (std::string(argv[a]) == "--help" || std::string(argv[a]) == "-h") {
+      PrintUsage(stdout);
+      return 0;
+    }
+  }
+  CommandLine line;
+  std::string error = ParseCommandLine(argc, argv, line);
+  std::map<std::string, Reference> references;
+  for (const std::string& file : line.referenceFiles)
+    if (error.empty()) error = LoadReferences(file, references);
+  std::vector<std::string> files;
+  if (error.empty()) files = CollectProjectFiles(line.paths, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "varnek-bench: %s\n", error.c_str());
+    PrintUsage(stderr);
+    return 2;
+  }
+
+  const std::vector<BenchRun> runs = FindBenchProcedure(line.procedure)->expand(line.options);
+  Totals totals;
+  bool unreadable = false;
+  for (const std::string& path : files) {
+    std::string text;
+    RcpReadResult read;
+    if (!ReadWholeFile(path, text))
+      read.error = "cannot be read";
+    else
+      read = ReadRcpText(text);
+    if (!read.project) {
+      std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
+      unreadable = true;
+      continue;
+    }
+    const fs::path filePath(path);
+    auto found = references.find(filePath.stem().string());
+    const Reference* reference = found == references.end() ? nullptr : &found->second;
+    for (const BenchRun& run : runs)
+      RunOne(filePath.filename().string(), *read.project, run, reference, line.printSchedules, totals);
+  }
+
+  const std::string deviation =
+      totals.deviationCount ? FormatDecimal(totals.deviationSum / totals.deviationCount) + "%" : "-";
+  std::printf("# runs %d\tinfeasible %d\tno-schedule %d\terrors %d\tmean deviation %s\ttotal ms %s\tmean ms %s\n",
+              totals.runs, totals.infeasible, totals.noSchedule, totals.errors, deviation.c_str(),
+              FormatDecimal(totals.milliseconds).c_str(),
+              FormatDecimal(totals.runs ? totals.milliseconds / totals.runs : 0.0).c_str());
+  if (totals.infeasible > 0) return 1;
+  return unreadable ? 2 : 0;
+}

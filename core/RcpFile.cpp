@@ -1,0 +1,177 @@
+#include "core/RcpFile.h"
+
+#include <climits>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/NetworkCheck.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The whitespace-separated tokens of a project file, read one at a time with
+// their line numbers. The count of tokens still unread bounds every count the
+// file declares, so no array is sized beyond what the text can fill.
+class RcpTokens {
+ public:
+  explicit RcpTokens(const std::string& text) : m_text(text) {
+    bool inToken = false;
+    for (char c : text) {
+      if (IsBlank(c)) {
+        inToken = false;
+      } else if (!inToken) {
+        inToken = true;
+        ++m_remaining;
+      }
+    }
+  }
+
+  std::int64_t Remaining() const { return m_remaining; }
+
+  // Reads the next token as an int; `what` names the number for the message.
+  bool ReadInt(const std::string& what, int& value, std::string& error) {
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) {
+      if (m_text[m_pos] == '\n') ++m_line;
+      ++m_pos;
+    }
+    if (m_pos == m_text.size()) {
+      error = "the file ends before " + what;
+      return false;
+    }
+    const std::size_t begin = m_pos;
+    while (m_pos < m_text.size() && !IsBlank(m_text[m_pos])) ++m_pos;
+    --m_remaining;
+    const std::string_view token(m_text.data() + begin, m_pos - begin);
+    if (!ParseInt(token, value)) {
+      std::string shown(token.substr(0, 40));
+      if (token.size() > 40) shown += "...";
+      error = "line " + std::to_string(m_line) + ": \"" + shown + "\" is not an integer in the int range (" + what + ")";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  // An optional sign and decimal digits, within the range of int.
+  static bool ParseInt(std::string_view token, int& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (token[0] == '+' || token[0] == '-') {
+      negative = token[0] == '-';
+      i = 1;
+    }
+    if (i == token.size()) return false;
+    std::int64_t magnitude = 0;
+    for (; i < token.size(); ++i) {
+      if (token[i] < '0' || token[i] > '9') return false;
+      magnitude = magnitude * 10 + (token[i] - '0');
+      if (magnitude > static_cast<std::int64_t>(INT_MAX) + 1) return false;
+    }
+    const std::int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > INT_MAX || signedValue < INT_MIN) return false;
+    value = static_cast<int>(signedValue);
+    return true;
+  }
+
+  const std::string& m_text;
+  std::size_t m_pos = 0;
+  int m_line = 1;
+  std::int64_t m_remaining = 0;
+};
+
+std::string OfActivity(int i) { return "of activity " + std::to_string(i + 1); }
+
+std::string Truncated(std::int64_t needed, std::int64_t remaining, const std::string& what) {
+  return "the file is truncated: " + what + " need at least " + std::to_string(needed) + " more numbers, only " +
+         std::to_string(remaining) + " follow";
+}
+
+// Reads the numbers of the file into `network`; checks the counts on the way.
+std::string ReadNetwork(const std::string& text, NetworkData& network) {
+  RcpTokens tokens(text);
+  std::string error;
+  int& n = network.n;
+  int& K = network.K;
+  if (!tokens.ReadInt("the number of activities", n, error) ||
+      !tokens.ReadInt("the number of resource types", K, error))
+    return error;
+  if (n < 2) return "the number of activities is " + std::to_string(n) + ", at least 2 are needed (the dummy start and end)";
+  if (K < 1) return "the number of resource types is " + std::to_string(K) + ", at least 1 is needed";
+  // Each activity takes its duration, K requirements and a successor count.
+  const std::int64_t needed = static_cast<std::int64_t>(K) + static_cast<std::int64_t>(n) * (K + std::int64_t{2});
+  if (needed > tokens.Remaining())
+    return Truncated(needed, tokens.Remaining(),
+                     std::to_string(n) + " activities and " + std::to_string(K) + " resource types");
+
+  network.availabilities.resize(K);
+  for (int k = 0; k < K; ++k)
+    if (!tokens.ReadInt("the availability of resource type " + std::to_string(k + 1), network.availabilities[k], error))
+      return error;
+  network.durations.resize(n);
+  network.requirements.resize(n);
+  network.successorLists.resize(n);
+  for (int i = 0; i < n; ++i) {
+    if (!tokens.ReadInt("the duration " + OfActivity(i), network.durations[i], error)) return error;
+    std::vector<int>& requirements = network.requirements[i];
+    requirements.resize(K);
+    for (int k = 0; k < K; ++k)
+      if (!tokens.ReadInt("the requirement " + OfActivity(i) + " of resource type " + std::to_string(k + 1),
+                          requirements[k], error))
+        return error;
+    int count = 0;
+    if (!tokens.ReadInt("the successor count " + OfActivity(i), count, error)) return error;
+    if (count < 0) return "activity " + std::to_string(i + 1) + " has the negative successor count " + std::to_string(count);
+    const std::int64_t stillNeeded = count + static_cast<std::int64_t>(n - 1 - i) * (K + 2);
+    if (stillNeeded > tokens.Remaining())
+      return Truncated(stillNeeded, tokens.Remaining(),
+                       "the " + std::to_string(count) + " successors " + OfActivity(i) + " and the activities after it");
+    std::vector<int>& successors = network.successorLists[i];
+    successors.resize(count);
+    for (int j = 0; j < count; ++j) {
+      int successor = 0;
+      if (!tokens.ReadInt("successor " + std::to_string(j + 1) + " " + OfActivity(i), successor, error)) return error;
+      if (successor < 1 || successor > n)
+        return "activity " + std::to_string(i + 1) + " has the successor " + std::to_string(successor) +
+               ", outside 1.." + std::to_string(n);
+      successors[j] = successor - 1;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+RcpReadResult ReadRcpText(const std::string& text) {
+  RcpReadResult result;
+  NetworkData network;
+  result.error = ReadNetwork(text, network);
+  if (result.error.empty()) result.error = FindNetworkFault(network);
+  if (!result.error.empty()) return result;
+  result.project = std::make_unique<CProject>(network.n, network.K, std::move(network.availabilities),
+                                              std::move(network.durations), std::move(network.requirements),
+                                              std::move(network.successorLists));
+  return result;
+}
+
+std::string WriteRcpText(const CProject& project) {
+  const int n = project.GetNumberOfActivities();
+  const int K = project.GetNumberOfResources();
+  std::string text = std::to_string(n) + " " + std::to_string(K) + "\n";
+  auto put = [&text](int value) {
+    text += std::to_string(value);
+    text += ' ';
+  };
+  for (int k = 0; k < K; ++k) put(project.GetAvailability(k));
+  text += '\n';
+  for (int i = 0; i < n; ++i) {
+    put(project.GetDuration(i));
+    for (int k = 0; k < K; ++k) put(project.GetResourceRequirement(i, k));
+    put(project.GetNumberOfSuccessors(i));
+    for (int s : project.GetSuccessors(i)) put(s + 1);
+    text += '\n';
+  }
+  return text;
+}

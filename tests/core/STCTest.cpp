@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/ParallelScheduleGenerator.h"
 #include "core/Project.h"
+#include "core/RcpFile.h"
 #include "core/STCHelperClass.h"
 #include "core/STCScheduleGenerator.h"
+#include "core/ScheduleCheck.h"
+#include "core/SerialScheduleGenerator.h"
 #include "platform/Random.h"
 #include "platform/SchedulingError.h"
 #include "platform/Trace.h"
@@ -69,6 +76,44 @@ struct FlowFixture {
                                                   {{1, 2}, {3}, {4}, {5}, {5}, {}}, robust);
   StartTimeArray baseline{0, 2, 0, 5, 2, 7};
 };
+
+// A sample of J30: two instances of every fourth parameter group.
+std::vector<std::string> SampleOfJ30() {
+  std::vector<std::string> names;
+  for (int group = 1; group <= 48; group += 4)
+    for (int instance = 1; instance <= 2; ++instance)
+      names.push_back("j30" + std::to_string(group) + "_" + std::to_string(instance));
+  return names;
+}
+
+std::unique_ptr<CProject> ReadJ30(const std::string& name) {
+  std::ifstream in(std::string(VARNEK_DATA_DIR) + "/psplib/j30/" + name + ".rcp", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ReadRcpText(text.str()).project;
+}
+
+struct ConstructiveBase {
+  bool serial;
+  RuleCode rule;
+  DirectionCode direction;
+};
+
+const ConstructiveBase kBases[] = {{true, kRuleLFT, kDirectionForward},
+                                   {false, kRuleMINSLK, kDirectionBackward},
+                                   {true, kRuleRAND, kDirectionBidirectional}};
+
+std::unique_ptr<CScheduleGenerator> MakeBase(const ConstructiveBase& base) {
+  if (base.serial) return std::make_unique<CSerialScheduleGenerator>(base.rule, base.direction);
+  return std::make_unique<CParallelScheduleGenerator>(base.rule, base.direction);
+}
+
+std::unique_ptr<CSTCHelperClass> AnalyseWith(const CProject& project, const ConstructiveBase& base) {
+  auto helper = std::make_unique<CSTCHelperClass>(&project);
+  helper->SetBaselineGenerator(MakeBase(base));
+  helper->AnalyseBaselineSchedule();
+  return helper;
+}
 
 }  // namespace
 
@@ -279,4 +324,72 @@ TEST(STCScheduleGenerator, EqualKeysGoInActivityOrder) {
   platform::TraceCapture trace;
   generator.GenerateSchedule(project.get());
   EXPECT_EQ(trace.Text().rfind("deadline = 10\n3 was buffered @ old stc sum = 4.00\n", 0), 0u) << trace.Text();
+}
+
+TEST(STCOnJ30Sample, FlowsMeetEveryRequirementAndBuffersKeepTheNetwork) {
+  for (const std::string& name : SampleOfJ30()) {
+    auto project = ReadJ30(name);
+    ASSERT_TRUE(project) << name;
+    const int n = project->GetNumberOfActivities();
+    const int K = project->GetNumberOfResources();
+    for (const ConstructiveBase& base : kBases) {
+      SCOPED_TRACE(name + " rule " + std::to_string(base.rule) + " direction " + std::to_string(base.direction));
+      auto helper = AnalyseWith(*project, base);
+      const CSTCHelperClass& h = *helper;
+
+      std::vector<int> received(static_cast<std::size_t>(n) * K, 0);
+      for (const ResourceFlow& flow : h.GetResourceFlows()) {
+        ASSERT_GT(flow.amount, 0);
+        ASSERT_LE(h.GetBaselineStart(flow.from) + h.GetDuration(flow.from), h.GetBaselineStart(flow.to));
+        received[static_cast<std::size_t>(h.GetOldNumber(flow.to)) * K + flow.resource] += flow.amount;
+      }
+      for (int i = 0; i < n; ++i) {
+        if (project->GetDuration(i) == 0) continue;
+        for (int k = 0; k < K; ++k)
+          EXPECT_EQ(received[static_cast<std::size_t>(i) * K + k], project->GetResourceRequirement(i, k))
+              << "activity " << i << " resource " << k;
+      }
+
+      StartTimeArray baseline(n);
+      for (int i = 0; i < n; ++i) baseline[h.GetOldNumber(i)] = h.GetBaselineStart(i);
+      std::vector<std::vector<int>> flowPredecessors(n);
+      for (int i = 0; i < n; ++i)
+        for (int v : h.GetFlowPredecessors(i)) flowPredecessors[h.GetOldNumber(i)].push_back(h.GetOldNumber(v));
+      const int deadline = std::max(h.GetBaselineMakespan(), h.GetDeadlineForServiceLevel(0.95));
+      const double baselineTotal = CSTCScheduleGenerator::ComputeTotalCriticality(h, baseline);
+
+      CSTCScheduleGenerator generator;
+      generator.SetDeadline(deadline);
+      generator.SetHelper(std::move(helper));
+      platform::TraceCapture trace;
+      const StartTimeArray result = generator.GenerateSchedule(project.get());
+      ASSERT_EQ(static_cast<int>(result.size()), n);
+      EXPECT_LE(result[n - 1], deadline);
+      EXPECT_EQ(FindScheduleFault(*project, result), "");
+      for (int i = 0; i < n; ++i) {
+        EXPECT_GE(result[i], baseline[i]) << i;
+        for (int v : flowPredecessors[i]) EXPECT_GE(result[i], result[v] + project->GetDuration(v)) << v << "->" << i;
+      }
+      EXPECT_DOUBLE_EQ(generator.GetInitialTotal(), baselineTotal);
+      if (trace.Contains("was buffered")) {
+        EXPECT_LT(generator.GetFinalTotal(), baselineTotal);
+      } else {
+        EXPECT_EQ(result, baseline);
+      }
+    }
+  }
+}
+
+TEST(STCOnJ30Sample, AConstructiveBaseGivesTheSameDistributionTwice) {
+  for (const std::string& name : {std::string("j301_1"), std::string("j3037_2")}) {
+    auto project = ReadJ30(name);
+    ASSERT_TRUE(project) << name;
+    for (const ConstructiveBase& base : kBases) {
+      auto first = AnalyseWith(*project, base);
+      platform::Rand();
+      auto second = AnalyseWith(*project, base);
+      EXPECT_EQ(first->GetBaselineMakespan(), second->GetBaselineMakespan()) << name;
+      EXPECT_EQ(first->GetMakespanDistribution(), second->GetMakespanDistribution()) << name;
+    }
+  }
 }

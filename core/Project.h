@@ -82,7 +82,8 @@ class CProject {
 
   // Schedule and resource usage. Before any schedule is set the project answers
   // as for an all-zero schedule without usage: start times 0, makespan 0, peaks 0.
-  void SetSchedule(StartTimeArray startTimes);  // an empty array changes nothing
+  // An empty array ("no schedule") or one of another length changes nothing.
+  void SetSchedule(StartTimeArray startTimes);
   bool HasSchedule() const { return m_hasSchedule; }
   void ComputeResourceProfiles();
   int GetStartTime(int i) const { return m_startTimes[i]; }

@@ -50,7 +50,8 @@ std::unique_ptr<CProject> CProject::AddActivity(int duration, std::vector<int> r
   if (!HasActivities()) {
     startList = {added};
   } else {
-    for (int p : m_predecessors[oldEnd]) std::replace(result->m_successors[p].begin(), result->m_successors[p].end(), oldEnd, newEnd);
+    for (int p : m_predecessors[oldEnd])
+      std::replace(result->m_successors[p].begin(), result->m_successors[p].end(), oldEnd, newEnd);
     startList.push_back(added);
   }
   result->m_startTimes.assign(result->m_n, 0);

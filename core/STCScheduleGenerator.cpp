@@ -50,6 +50,7 @@ double CSTCScheduleGenerator::ComputeCriticalities(const CSTCHelperClass& helper
 double CSTCScheduleGenerator::ComputeTotalCriticality(const CSTCHelperClass& helper, const StartTimeArray& startTimes) {
   if (!helper.IsAnalysed()) throw platform::SchedulingError(kSTCNotAnalysed);
   const int n = helper.GetNumberOfActivities();
+  if (static_cast<int>(startTimes.size()) != n) throw platform::SchedulingError(kSTCInconsistent);
   std::vector<int> s(n);
   for (int i = 0; i < n; ++i) s[i] = startTimes[helper.GetOldNumber(i)];
   std::vector<int> keys(n);

@@ -312,6 +312,23 @@ TEST(STCScheduleGenerator, BuffersWithinTheDeadlineAndLowersTheTotal) {
   }
 }
 
+TEST(STCScheduleGenerator, ABufferInFrontOfTheEndMovesOnlyTheEnd) {
+  FlowFixture f;
+  for (int i = 0; i < 6; ++i) {
+    const RobustData& r = f.robust[i];
+    f.project->SetActivityRobustData(i, i == 5 ? 10 : 0, r.a, r.b, r.c);
+  }
+  CSTCScheduleGenerator generator;
+  generator.SetDeadline(10);
+  generator.SetHelper(Analyse(*f.project, f.baseline));
+  StartTimeArray result = generator.GenerateSchedule(f.project.get());
+  EXPECT_GT(result[5], 7);
+  EXPECT_LE(result[5], 10);
+  EXPECT_EQ(generator.GetNumberOfBuffers(), result[5] - 7);
+  result[5] = 7;
+  EXPECT_EQ(result, f.baseline);
+}
+
 TEST(STCScheduleGenerator, EqualKeysGoInActivityOrder) {
   // 2 and 3 follow 1 alike and get equal keys; the numbering puts 3 first.
   const std::vector<RobustData> robust{{0, 0, 0, 0}, {1, 1, 3, 5}, {4, 1, 1, 1}, {4, 1, 1, 1}, {0, 0, 0, 0}};

@@ -14,9 +14,11 @@
 //   const bool kRegistered = RegisterBenchProcedure({"name", "usage text", {"own-option"}, Expand});
 //
 // so adding a family touches no shared line: CMake picks up every bench/*.cpp.
-// Expand turns the parsed options into the runs of one project (one per
-// variant, e.g. per scheme, direction and rule); the driver times each run,
-// checks its schedule with the independent checker and prints one line per run.
+// Expand turns the parsed options into the runs of one project, one per
+// variant: a constructive family, say, makes one run per element of
+// SelectedSchemes x SelectedDirections x SelectedRules, labelled like
+// "serial-forward-SPT". The driver times each run, checks its schedule with the
+// independent checker and prints one line per run.
 
 // The command line's value options by name without dashes ("scheme" -> "all").
 // The common ones are checked by the driver before any procedure reads them:
@@ -39,14 +41,14 @@ double TimeLimitSeconds(const BenchOptions& options, double fallback);
 // schedule ("ok", "infeasible: <why>", "no-schedule"); a procedure sets it only
 // for what the schedule cannot tell ("error <code>", "timeout").
 struct BenchResult {
-  StartTimeArray startTimes;              // empty: no schedule
+  StartTimeArray startTimes;  // empty: no schedule
   std::string status;
   std::vector<std::string> extraColumns;  // printed after the status
 };
 
 struct BenchRun {
-  std::string label;       // the procedure column of the output line
-  bool resourceFeasible;   // false: the procedure ignores resources (checked for precedence only)
+  std::string label;      // the procedure column of the output line
+  bool resourceFeasible;  // false: the procedure ignores resources (checked for precedence only)
   std::function<BenchResult(const CProject& project)> run;  // may throw platform::SchedulingError
 };
 

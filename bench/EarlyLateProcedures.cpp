@@ -14,13 +14,11 @@ std::vector<BenchRun> SingleRun(const std::string& label) {
            }}};
 }
 
-const bool kEarlyRegistered = RegisterBenchProcedure(
-    {"early", "early-start schedule", {}, [](const BenchOptions&) {
-       return SingleRun<CEarlyStartScheduleGenerator>("early");
-     }});
-const bool kLateRegistered = RegisterBenchProcedure(
-    {"late", "late-start schedule, deadline the longest path", {}, [](const BenchOptions&) {
-       return SingleRun<CLateStartScheduleGenerator>("late");
-     }});
+std::vector<BenchRun> ExpandEarly(const BenchOptions&) { return SingleRun<CEarlyStartScheduleGenerator>("early"); }
+std::vector<BenchRun> ExpandLate(const BenchOptions&) { return SingleRun<CLateStartScheduleGenerator>("late"); }
+
+const bool kEarlyRegistered = RegisterBenchProcedure({"early", "early-start schedule", {}, ExpandEarly});
+const bool kLateRegistered =
+    RegisterBenchProcedure({"late", "late-start schedule, deadline the longest path", {}, ExpandLate});
 
 }  // namespace

@@ -58,7 +58,8 @@ void PrintUsage(std::FILE* out) {
 std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
   std::set<std::string> known{"procedure", "reference", "time-limit"};
   for (const auto& common : kCommonChoices) known.insert(common.first);
-  for (const BenchProcedure& procedure : BenchProcedures()) known.insert(procedure.options.begin(), procedure.options.end());
+  for (const BenchProcedure& procedure : BenchProcedures())
+    known.insert(procedure.options.begin(), procedure.options.end());
 
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -242,8 +243,8 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
     totals.deviationSum += 100.0 * (result.startTimes[n - 1] - reference->lower) / reference->lower;
     ++totals.deviationCount;
   }
-  std::string out = fileName + "\t" + std::to_string(n) + "\t" + std::to_string(project.GetNumberOfResources()) +
-                    "\t" + run.label + "\t" + makespan + "\t" + std::to_string(project.GetCriticalPathLength()) + "\t" +
+  std::string out = fileName + "\t" + std::to_string(n) + "\t" + std::to_string(project.GetNumberOfResources()) + "\t" +
+                    run.label + "\t" + makespan + "\t" + std::to_string(project.GetCriticalPathLength()) + "\t" +
                     (reference ? reference->text : "-") + "\t" + FormatDecimal(ms) + "\t" + status;
   for (const std::string& column : result.extraColumns) out += "\t" + column;
   std::printf("%s\n", out.c_str());
@@ -272,8 +273,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   if (error.empty()) files = CollectProjectFiles(line.paths, error);
   if (!error.empty()) {
-    std::fprintf(stderr, "varnek-bench: %s\n", error.c_str());
-    PrintUsage(stderr);
+    std::fprintf(stderr, "varnek-bench: %s (--help lists the options and procedures)\n", error.c_str());
     return 2;
   }
 

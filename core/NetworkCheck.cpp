@@ -43,7 +43,8 @@ std::string DescribeCycle(const std::vector<std::vector<int>>& predecessors, con
 std::string FindNetworkFault(const NetworkData& network) {
   const int n = network.n;
   const int K = network.K;
-  if (n < 2) return "the number of activities is " + std::to_string(n) + ", at least 2 are needed (the dummy start and end)";
+  if (n < 2)
+    return "the number of activities is " + std::to_string(n) + ", at least 2 are needed (the dummy start and end)";
   if (K < 1) return "the number of resource types is " + std::to_string(K) + ", at least 1 is needed";
   if (!HasSize(network.availabilities, K) || !HasSize(network.durations, n) ||
       network.requirements.size() != static_cast<std::size_t>(n) ||

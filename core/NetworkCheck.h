@@ -17,7 +17,9 @@ struct NetworkData {
 
 // Checks the invariants every procedure relies on (sizes, signs, successor
 // range, repeats, self-arcs, acyclicity, dummies, every activity but the end
-// with a successor, every activity but the start with a predecessor).
+// with a successor, every activity but the start with a predecessor), and
+// that the sum of durations (doubled) and each resource type's sum of
+// requirements fit an int.
 // Returns an empty string when the network holds them, otherwise a message
 // that names what is wrong and where (activities shown 1-based).
 std::string FindNetworkFault(const NetworkData& network);

@@ -31,14 +31,16 @@ class RcpTokens {
 
   std::int64_t Remaining() const { return m_remaining; }
 
-  // Reads the next token as an int; `what` names the number for the message.
-  bool ReadInt(const std::string& what, int& value, std::string& error) {
+  // Reads the next token as an int; `what` () names the number for the
+  // message, built only when there is one.
+  template <class What>
+  bool ReadInt(int& value, std::string& error, What what) {
     while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) {
       if (m_text[m_pos] == '\n') ++m_line;
       ++m_pos;
     }
     if (m_pos == m_text.size()) {
-      error = "the file ends before " + what;
+      error = "the file ends before " + what();
       return false;
     }
     const std::size_t begin = m_pos;
@@ -48,7 +50,8 @@ class RcpTokens {
     if (!ParseInt(token, value)) {
       std::string shown(token.substr(0, 40));
       if (token.size() > 40) shown += "...";
-      error = "line " + std::to_string(m_line) + ": \"" + shown + "\" is not an integer in the int range (" + what + ")";
+      error =
+          "line " + std::to_string(m_line) + ": \"" + shown + "\" is not an integer in the int range (" + what() + ")";
       return false;
     }
     return true;
@@ -78,7 +81,7 @@ class RcpTokens {
 
   const std::string& m_text;
   std::size_t m_pos = 0;
-  int m_line = 1;
+  long long m_line = 1;
   std::int64_t m_remaining = 0;
 };
 
@@ -95,11 +98,10 @@ std::string ReadNetwork(const std::string& text, NetworkData& network) {
   std::string error;
   int& n = network.n;
   int& K = network.K;
-  if (!tokens.ReadInt("the number of activities", n, error) ||
-      !tokens.ReadInt("the number of resource types", K, error))
+  if (!tokens.ReadInt(n, error, [] { return std::string("the number of activities"); }) ||
+      !tokens.ReadInt(K, error, [] { return std::string("the number of resource types"); }))
     return error;
-  if (n < 2) return "the number of activities is " + std::to_string(n) + ", at least 2 are needed (the dummy start and end)";
-  if (K < 1) return "the number of resource types is " + std::to_string(K) + ", at least 1 is needed";
+  if (n < 2 || K < 1) return FindNetworkFault(network);
   // Each activity takes its duration, K requirements and a successor count.
   const std::int64_t needed = static_cast<std::int64_t>(K) + static_cast<std::int64_t>(n) * (K + std::int64_t{2});
   if (needed > tokens.Remaining())
@@ -108,31 +110,37 @@ std::string ReadNetwork(const std::string& text, NetworkData& network) {
 
   network.availabilities.resize(K);
   for (int k = 0; k < K; ++k)
-    if (!tokens.ReadInt("the availability of resource type " + std::to_string(k + 1), network.availabilities[k], error))
+    if (!tokens.ReadInt(network.availabilities[k], error,
+                        [k] { return "the availability of resource type " + std::to_string(k + 1); }))
       return error;
   network.durations.resize(n);
   network.requirements.resize(n);
   network.successorLists.resize(n);
   for (int i = 0; i < n; ++i) {
-    if (!tokens.ReadInt("the duration " + OfActivity(i), network.durations[i], error)) return error;
+    if (!tokens.ReadInt(network.durations[i], error, [i] { return "the duration " + OfActivity(i); })) return error;
     std::vector<int>& requirements = network.requirements[i];
     requirements.resize(K);
     for (int k = 0; k < K; ++k)
-      if (!tokens.ReadInt("the requirement " + OfActivity(i) + " of resource type " + std::to_string(k + 1),
-                          requirements[k], error))
+      if (!tokens.ReadInt(requirements[k], error, [i, k] {
+            return "the requirement " + OfActivity(i) + " of resource type " + std::to_string(k + 1);
+          }))
         return error;
     int count = 0;
-    if (!tokens.ReadInt("the successor count " + OfActivity(i), count, error)) return error;
-    if (count < 0) return "activity " + std::to_string(i + 1) + " has the negative successor count " + std::to_string(count);
+    if (!tokens.ReadInt(count, error, [i] { return "the successor count " + OfActivity(i); })) return error;
+    if (count < 0)
+      return "activity " + std::to_string(i + 1) + " has the negative successor count " + std::to_string(count);
     const std::int64_t stillNeeded = count + static_cast<std::int64_t>(n - 1 - i) * (K + 2);
     if (stillNeeded > tokens.Remaining())
-      return Truncated(stillNeeded, tokens.Remaining(),
-                       "the " + std::to_string(count) + " successors " + OfActivity(i) + " and the activities after it");
+      return Truncated(
+          stillNeeded, tokens.Remaining(),
+          "the " + std::to_string(count) + " successors " + OfActivity(i) + " and the activities after it");
     std::vector<int>& successors = network.successorLists[i];
     successors.resize(count);
     for (int j = 0; j < count; ++j) {
       int successor = 0;
-      if (!tokens.ReadInt("successor " + std::to_string(j + 1) + " " + OfActivity(i), successor, error)) return error;
+      if (!tokens.ReadInt(successor, error,
+                          [i, j] { return "successor " + std::to_string(j + 1) + " " + OfActivity(i); }))
+        return error;
       if (successor < 1 || successor > n)
         return "activity " + std::to_string(i + 1) + " has the successor " + std::to_string(successor) +
                ", outside 1.." + std::to_string(n);
@@ -150,9 +158,9 @@ RcpReadResult ReadRcpText(const std::string& text) {
   result.error = ReadNetwork(text, network);
   if (result.error.empty()) result.error = FindNetworkFault(network);
   if (!result.error.empty()) return result;
-  result.project = std::make_unique<CProject>(network.n, network.K, std::move(network.availabilities),
-                                              std::move(network.durations), std::move(network.requirements),
-                                              std::move(network.successorLists));
+  result.project =
+      std::make_unique<CProject>(network.n, network.K, std::move(network.availabilities), std::move(network.durations),
+                                 std::move(network.requirements), std::move(network.successorLists));
   return result;
 }
 

@@ -27,9 +27,8 @@ std::string FindOveruse(const CProject& project, const StartTimeArray& startTime
     events.push_back({Finish(project, startTimes, i), -r});
   }
   // An activity occupies [start, finish): at equal times the releases come first.
-  std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-    return a.time != b.time ? a.time < b.time : a.change < b.change;
-  });
+  std::sort(events.begin(), events.end(),
+            [](const Event& a, const Event& b) { return a.time != b.time ? a.time < b.time : a.change < b.change; });
   const std::int64_t availability = project.GetAvailability(k);
   std::int64_t usage = 0;
   for (std::size_t e = 0; e < events.size(); ++e) {
@@ -55,10 +54,11 @@ std::string FindPrecedenceFault(const CProject& project, const StartTimeArray& s
   if (startTimes.size() != static_cast<std::size_t>(n))
     return "the schedule has " + std::to_string(startTimes.size()) + " start times for " + std::to_string(n) +
            " activities";
+  for (int i = 0; i < n; ++i)
+    if (startTimes[i] < 0) return Activity(i) + " starts at " + std::to_string(startTimes[i]) + ", before 0";
   std::int64_t largestFinish = 0;
   for (int i = 0; i < n; ++i) {
-    if (startTimes[i] < 0) return Activity(i) + " starts at " + std::to_string(startTimes[i]) + ", before 0";
-    largestFinish = std::max(largestFinish, Finish(project, startTimes, i));
+    if (i < n - 1) largestFinish = std::max(largestFinish, Finish(project, startTimes, i));
     for (int s : project.GetSuccessors(i))
       if (startTimes[s] < Finish(project, startTimes, i))
         return Activity(s) + " starts at " + std::to_string(startTimes[s]) + ", before its predecessor " +
@@ -66,7 +66,7 @@ std::string FindPrecedenceFault(const CProject& project, const StartTimeArray& s
   }
   if (startTimes[n - 1] != largestFinish)
     return "the makespan (start of the dummy end) is " + std::to_string(startTimes[n - 1]) +
-           ", but the largest finish is " + std::to_string(largestFinish);
+           ", but the largest finish of the other activities is " + std::to_string(largestFinish);
   return {};
 }
 

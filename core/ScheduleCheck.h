@@ -10,7 +10,7 @@
 // (activities and resource types shown 1-based).
 
 // n start times, each >= 0; start(j) >= start(i) + d(i) for every arc i -> j;
-// entry n-1 equal to the largest finish.
+// entry n-1 equal to the largest finish of the other activities.
 std::string FindPrecedenceFault(const CProject& project, const StartTimeArray& startTimes);
 
 // The precedence checks, and in every period the usage of each resource type by

@@ -1,0 +1,99 @@
+// Walks the public benchmark sets: every project file reads, its early-start
+// makespan equals the independently computed critical path of the set's
+// reference table, its early-start schedule passes the precedence checks, and
+// the writer's text re-reads to the same network.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/EarlyStartScheduleGenerator.h"
+#include "core/RcpFile.h"
+#include "core/ScheduleCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DataSet {
+  const char* folder;     // below VARNEK_DATA_DIR
+  const char* reference;  // its reference table
+  int files;
+};
+
+void PrintTo(const DataSet& set, std::ostream* out) { *out << set.folder; }
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// problem -> critical_path of a table with the header problem,critical_path,optimum.
+std::map<std::string, int> ReadCriticalPaths(const fs::path& path) {
+  std::map<std::string, int> criticalPaths;
+  std::istringstream in(ReadText(path));
+  std::string row;
+  std::getline(in, row);
+  EXPECT_EQ(row.rfind("problem,critical_path,", 0), 0u) << path;
+  while (std::getline(in, row)) {
+    const std::size_t comma = row.find(',');
+    if (comma == std::string::npos) continue;
+    criticalPaths[row.substr(0, comma)] = std::stoi(row.substr(comma + 1));
+  }
+  return criticalPaths;
+}
+
+void ExpectSameNetwork(const CProject& a, const CProject& b, const std::string& name) {
+  ASSERT_EQ(a.GetNumberOfActivities(), b.GetNumberOfActivities()) << name;
+  ASSERT_EQ(a.GetNumberOfResources(), b.GetNumberOfResources()) << name;
+  for (int k = 0; k < a.GetNumberOfResources(); ++k) EXPECT_EQ(a.GetAvailability(k), b.GetAvailability(k)) << name;
+  for (int i = 0; i < a.GetNumberOfActivities(); ++i) {
+    EXPECT_EQ(a.GetDuration(i), b.GetDuration(i)) << name << " activity " << i + 1;
+    EXPECT_EQ(a.GetRequirements(i), b.GetRequirements(i)) << name << " activity " << i + 1;
+    EXPECT_EQ(a.GetSuccessors(i), b.GetSuccessors(i)) << name << " activity " << i + 1;
+  }
+}
+
+class DataSetTest : public testing::TestWithParam<DataSet> {};
+
+}  // namespace
+
+TEST_P(DataSetTest, EveryFileReadsWithItsCriticalPathAndRoundTrips) {
+  const fs::path root(VARNEK_DATA_DIR);
+  const std::map<std::string, int> criticalPaths = ReadCriticalPaths(root / GetParam().reference);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(root / GetParam().folder)) {
+    if (entry.path().extension() != ".rcp") continue;
+    ++files;
+    const std::string name = entry.path().stem().string();
+    RcpReadResult read = ReadRcpText(ReadText(entry.path()));
+    ASSERT_TRUE(read.project) << name << ": " << read.error;
+    auto reference = criticalPaths.find(name);
+    ASSERT_NE(reference, criticalPaths.end()) << name << " is missing from " << GetParam().reference;
+    EXPECT_EQ(read.project->GetCriticalPathLength(), reference->second) << name;
+    const StartTimeArray early = CEarlyStartScheduleGenerator().GenerateSchedule(read.project.get());
+    EXPECT_EQ(FindPrecedenceFault(*read.project, early), "") << name;
+
+    const std::string written = WriteRcpText(*read.project);
+    RcpReadResult reread = ReadRcpText(written);
+    ASSERT_TRUE(reread.project) << name << ": " << reread.error;
+    ExpectSameNetwork(*read.project, *reread.project, name);
+    EXPECT_EQ(WriteRcpText(*reread.project), written) << name;
+  }
+  EXPECT_EQ(files, GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(PublicSets, DataSetTest,
+                         testing::Values(DataSet{"psplib/j30", "psplib/j30-reference.csv", 480},
+                                         DataSet{"psplib/j60", "psplib/j60-reference.csv", 480},
+                                         DataSet{"psplib/j120", "psplib/j120-reference.csv", 600},
+                                         DataSet{"patterson", "patterson/reference.csv", 110}),
+                         [](const testing::TestParamInfo<DataSet>& info) {
+                           std::string name = info.param.folder;
+                           return name.substr(name.rfind('/') + 1);
+                         });

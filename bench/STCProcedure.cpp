@@ -112,9 +112,11 @@ const bool kRegistered = RegisterBenchProcedure(
        const double level = ServiceLevel(options);
        std::vector<BenchRun> runs;
        for (Base& base : SelectedBases(options))
-         runs.push_back({"stc/" + base.label, true, [create = base.create, level](const CProject& project) {
+         runs.push_back({"stc/" + base.label, true,
+                         [create = base.create, level](const CProject& project) {
                            return RunSTC(project, create, level);
-                         }});
+                         },
+                         true});
        return runs;
      }});
 

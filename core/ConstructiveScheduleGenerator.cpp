@@ -75,8 +75,8 @@ StartTimeArray CConstructiveScheduleGenerator::GenerateSchedule(const CProject* 
   if (m_direction != kDirectionForward && m_direction != kDirectionBackward && m_direction != kDirectionBidirectional) {
     return {};
   }
+  if (m_rule < kRuleSPT || m_rule > kRuleRAND || !IsWithinSchedulingLimits(project)) return {};
   std::unique_ptr<CHeuristic> rule = CreateHeuristic(m_rule, project);
-  if (!rule || !IsWithinSchedulingLimits(project)) return {};
   switch (m_direction) {
     case kDirectionForward:
       return ScheduleForward(project, std::move(rule));

@@ -19,7 +19,7 @@ constexpr int kNumberOfRules = 8;
 
 // The names the workbench shows, indexed by rule code - 400. Constant-initialised,
 // so no static initialiser can see it unbuilt.
-constexpr const char* g_heuristicNames[kNumberOfRules] = {
+inline constexpr const char* g_heuristicNames[kNumberOfRules] = {
     "SPT (Shortest Processing Time)", "LPT (Longest Processing Time)", "MINSLK (Minimum Activity Slack)",
     "EST (Early Start Time)",         "LST (Late Start Time)",         "EFT (Early Finish Time)",
     "LFT (Late Finish Time)",         "RAND (Random Priority)"};

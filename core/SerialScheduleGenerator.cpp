@@ -88,8 +88,9 @@ StartTimeArray CSerialScheduleGenerator::ScheduleBidirectional(const CProject* p
   int f = 0;
   int b = n - 1;
   for (int step = 0; step < n; ++step) {
-    while (scheduled[rule->GetForwardListItem(f)]) ++f;
-    while (scheduled[rule->GetBackwardListItem(b)]) --b;
+    while (f < n && scheduled[rule->GetForwardListItem(f)]) ++f;
+    while (b >= 0 && scheduled[rule->GetBackwardListItem(b)]) --b;
+    if (f == n || b < 0) return {};  // the lists are no permutation: the network breaks its invariants
     const int fa = rule->GetForwardListItem(f);
     const int ba = rule->GetBackwardListItem(b);
     bool forward = true;

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ConstructiveFixtures.h"
+#include "core/ConstructiveScheduleGenerator.h"
+#include "core/ParallelScheduleGenerator.h"
+#include "core/SerialScheduleGenerator.h"
+#include "platform/Trace.h"
+
+using constructive_fixtures::DummiesOnly;
+using constructive_fixtures::MakeProject;
+using constructive_fixtures::ProfileOf;
+using constructive_fixtures::TwoExclusive;
+
+TEST(ConstructiveGenerator, DescriptionJoinsDirectionAndRulePhrases) {
+  EXPECT_EQ(CSerialScheduleGenerator(400, 201).GetDescription(),
+            "Forward planning with shortest processing time heuristic, ");
+  EXPECT_EQ(CParallelScheduleGenerator(407, 203).GetDescription(),
+            "Bidirectional planning with random priority heuristic, ");
+  EXPECT_EQ(CSerialScheduleGenerator(400, 205).GetDescription(), "with shortest processing time heuristic, ");
+  EXPECT_EQ(CSerialScheduleGenerator(408, 202).GetDescription(), "Backward planning ");
+}
+
+TEST(ConstructiveGenerator, PrintNameEndsWithTheScheme) {
+  platform::TraceCapture capture;
+  CSerialScheduleGenerator(406, 202).PrintName();
+  CParallelScheduleGenerator(402, 201).PrintName();
+  EXPECT_EQ(capture.Text(),
+            "Backward planning with late finish time heuristic, serial scheduling scheme\n"
+            "Forward planning with minimum slack heuristic, parallel scheduling scheme\n");
+}
+
+TEST(ConstructiveGenerator, CompareKeyThenActivity) {
+  const KeyActivityRecord a{3, 7}, b{3, 2}, c{1, 9}, d{2, 0};
+  EXPECT_GT(CompareKeyThenActivity(&a, &b), 0);
+  EXPECT_LT(CompareKeyThenActivity(&b, &a), 0);
+  EXPECT_LT(CompareKeyThenActivity(&c, &d), 0);
+  EXPECT_EQ(CompareKeyThenActivity(&a, &a), 0);
+}
+
+// Unknown codes and projects beyond the schemes' limits give "no schedule".
+TEST(ConstructiveGenerator, NoScheduleForUnknownCodesAndOversizedRequirements) {
+  auto project = TwoExclusive();
+  EXPECT_TRUE(CSerialScheduleGenerator(408, 201).GenerateSchedule(project.get()).empty());
+  EXPECT_TRUE(CParallelScheduleGenerator(399, 202).GenerateSchedule(project.get()).empty());
+  EXPECT_TRUE(CSerialScheduleGenerator(400, 204).GenerateSchedule(project.get()).empty());
+  EXPECT_TRUE(CParallelScheduleGenerator(400, 0).GenerateSchedule(project.get()).empty());
+
+  // Activity 2 needs 3 of an availability 2; activity 1 of duration 0 may need 5.
+  auto oversized = MakeProject({2}, {{0, {0}, {1, 2}}, {0, {5}, {3}}, {2, {3}, {3}}, {0, {0}, {}}});
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    platform::TraceCapture capture;
+    EXPECT_TRUE(CSerialScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
+    EXPECT_TRUE(CParallelScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
+    EXPECT_TRUE(capture.Contains("activity 3 requires 3 of resource type 1")) << capture.Text();
+  }
+  auto zeroDuration = MakeProject({2}, {{0, {0}, {1}}, {0, {5}, {2}}, {0, {0}, {}}});
+  EXPECT_EQ(CParallelScheduleGenerator(400, 202).GenerateSchedule(zeroDuration.get()), (StartTimeArray{0, 0, 0}));
+}
+
+TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
+  // Activity 2 has no successor; 1 and 2 form a cycle.
+  auto deadEnd = MakeProject({1}, {{0, {0}, {1, 2}}, {1, {1}, {3}}, {1, {1}, {}}, {0, {0}, {}}});
+  auto cycle = MakeProject({1}, {{0, {0}, {1}}, {1, {1}, {2}}, {1, {1}, {1, 3}}, {0, {0}, {}}});
+  for (const CProject* project : {deadEnd.get(), cycle.get()}) {
+    for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+      platform::TraceCapture capture;
+      EXPECT_TRUE(CSerialScheduleGenerator(kRuleRAND, direction).GenerateSchedule(project).empty());
+      EXPECT_TRUE(CParallelScheduleGenerator(kRuleEST, direction).GenerateSchedule(project).empty());
+      EXPECT_TRUE(capture.Contains("Constructive heuristic not run: ")) << capture.Text();
+      EXPECT_FALSE(capture.Contains("rand created"));
+    }
+  }
+}
+
+TEST(LeftShift, PassMovesInStartOrderSeeingEarlierMoves) {
+  auto project = MakeProject({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
+  CSerialScheduleGenerator generator(400, 201);
+  // 2T = 6 periods. Activity 2 moves only because it sees 1's new finish.
+  StartTimeArray starts{0, 2, 4, 5};
+  RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
+  EXPECT_TRUE(generator.LeftShiftPass(project.get(), profile, starts));
+  EXPECT_EQ(starts, (StartTimeArray{0, 0, 2, 3}));
+  EXPECT_FALSE(generator.LeftShiftPass(project.get(), profile, starts));
+  EXPECT_EQ(starts, (StartTimeArray{0, 0, 2, 3}));
+  // The profile stayed exact: it equals the profile of the final schedule.
+  RemainingCapacityProfile expected = ProfileOf(generator, *project, starts);
+  for (int t = 0; t < profile.Periods(); ++t) EXPECT_EQ(profile[t][0], expected[t][0]) << t;
+}
+
+TEST(LeftShift, JustifyMovesTheScheduleToZero) {
+  auto project = TwoExclusive();
+  CParallelScheduleGenerator generator(400, 202);
+  StartTimeArray starts{4, 6, 4, 8};
+  RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
+  EXPECT_FALSE(generator.LeftShiftPass(project.get(), profile, starts));
+  generator.LeftJustify(project.get(), starts, profile);
+  EXPECT_EQ(starts, (StartTimeArray{0, 2, 0, 4}));
+
+  StartTimeArray tight{0, 0, 2, 4};
+  RemainingCapacityProfile tightProfile = ProfileOf(generator, *project, tight);
+  generator.LeftJustify(project.get(), tight, tightProfile);
+  EXPECT_EQ(tight, (StartTimeArray{0, 0, 2, 4}));
+}
+
+TEST(LeftShift, ZeroDurationGoesStraightToItsPrecedenceBound) {
+  // Activity 2 (duration 0) follows 1; the resource is full where it lies.
+  auto project = MakeProject({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
+  CSerialScheduleGenerator generator(400, 201);
+  StartTimeArray starts{0, 0, 2, 1, 4};
+  RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
+  EXPECT_TRUE(generator.LeftShiftPass(project.get(), profile, starts));
+  EXPECT_EQ(starts[2], 1);
+}
+
+TEST(IdleGap, FirstIdleRunIsClosed) {
+  auto project = TwoExclusive();
+  CSerialScheduleGenerator generator(400, 201);
+  StartTimeArray starts{0, 0, 4, 6};
+  RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
+  EXPECT_FALSE(generator.IsPeriodIdle(profile, project.get(), 1));
+  EXPECT_TRUE(generator.IsPeriodIdle(profile, project.get(), 2));
+  generator.RemoveFirstIdleGap(project.get(), profile, starts);
+  EXPECT_EQ(starts, (StartTimeArray{0, 0, 2, 4}));
+  EXPECT_TRUE(generator.IsPeriodIdle(profile, project.get(), 4));
+  EXPECT_FALSE(generator.IsPeriodIdle(profile, project.get(), 3));
+}
+
+TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
+  auto dummies = DummiesOnly();
+  auto zero = MakeProject({1}, {{0, {0}, {1, 2}}, {0, {1}, {3}}, {0, {1}, {3}}, {0, {0}, {}}});
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    for (RuleCode rule : {kRuleSPT, kRuleLFT}) {
+      EXPECT_EQ(CSerialScheduleGenerator(rule, direction).GenerateSchedule(dummies.get()), (StartTimeArray{0, 0}));
+      EXPECT_EQ(CParallelScheduleGenerator(rule, direction).GenerateSchedule(dummies.get()), (StartTimeArray{0, 0}));
+      EXPECT_EQ(CSerialScheduleGenerator(rule, direction).GenerateSchedule(zero.get()), (StartTimeArray{0, 0, 0, 0}));
+      EXPECT_EQ(CParallelScheduleGenerator(rule, direction).GenerateSchedule(zero.get()), (StartTimeArray{0, 0, 0, 0}));
+    }
+  }
+}

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConstructiveFixtures.h"
+#include "core/ConstructiveScheduleGenerator.h"
+#include "core/Heuristic.h"
+#include "core/LPTHeuristic.h"
+#include "core/RANDHeuristic.h"
+#include "core/SPTHeuristic.h"
+#include "platform/Random.h"
+#include "platform/Trace.h"
+
+using constructive_fixtures::DummiesOnly;
+using constructive_fixtures::MakeProject;
+using constructive_fixtures::TwoPaths;
+
+namespace {
+
+std::vector<int> ForwardList(CHeuristic& rule, int n) {
+  std::vector<int> list;
+  for (int p = 0; p < n; ++p) list.push_back(rule.GetForwardListItem(p));
+  return list;
+}
+
+std::vector<int> BackwardList(CHeuristic& rule, int n) {
+  std::vector<int> list;
+  for (int p = 0; p < n; ++p) list.push_back(rule.GetBackwardListItem(p));
+  return list;
+}
+
+std::vector<int> BackwardValues(CHeuristic& rule, int n) {
+  std::vector<int> values;
+  for (int i = 0; i < n; ++i) values.push_back(rule.GetBackwardPriority(i));
+  return values;
+}
+
+}  // namespace
+
+TEST(HeuristicNames, TableInRuleOrder) {
+  EXPECT_STREQ(g_heuristicNames[0], "SPT (Shortest Processing Time)");
+  EXPECT_STREQ(g_heuristicNames[2], "MINSLK (Minimum Activity Slack)");
+  EXPECT_STREQ(g_heuristicNames[7], "RAND (Random Priority)");
+}
+
+TEST(PriorityList, DummiesOnlyListBothAndStoreZero) {
+  auto project = DummiesOnly();
+  for (bool forwardFirst : {true, false}) {
+    CLPTHeuristic rule(project.get());
+    if (forwardFirst) rule.BuildForwardList();
+    rule.BuildBackwardList();
+    if (forwardFirst) {
+      EXPECT_EQ(ForwardList(rule, 2), (std::vector<int>{0, 1}));
+    }
+    EXPECT_EQ(BackwardList(rule, 2), (std::vector<int>{0, 1}));
+    EXPECT_EQ(rule.GetPriority(0), 0);
+    EXPECT_EQ(rule.GetPriority(1), 0);
+  }
+}
+
+TEST(PriorityList, SmallestValueFirstTiesToLowerNumber) {
+  // Values 1: 5, 2: 3, 3: 3 (durations under SPT).
+  auto project = MakeProject({1}, {{0, {0}, {1, 2, 3}}, {5, {0}, {4}}, {3, {0}, {4}}, {3, {0}, {4}}, {0, {0}, {}}});
+  CSPTHeuristic forward(project.get());
+  forward.BuildForwardList();
+  EXPECT_EQ(ForwardList(forward, 5), (std::vector<int>{0, 2, 3, 1, 4}));
+  CSPTHeuristic backward(project.get());
+  backward.BuildBackwardList();
+  EXPECT_EQ(BackwardList(backward, 5), (std::vector<int>{0, 1, 3, 2, 4}));
+  EXPECT_EQ(backward.GetForwardPriorityAt(0), 0);
+  EXPECT_EQ(backward.GetBackwardPriorityAt(1), 5);
+}
+
+TEST(PriorityList, ValuesBeforeAnyBuildAreActivityNumbers) {
+  auto project = TwoPaths();
+  for (RuleCode code = kRuleSPT; code <= kRuleRAND; ++code) {
+    auto rule = CConstructiveScheduleGenerator::CreateHeuristic(code, project.get());
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->GetPriority(3), 3) << code;
+    EXPECT_EQ(rule->GetBackwardPriority(2), 2) << code;
+  }
+  EXPECT_FALSE(CConstructiveScheduleGenerator::CreateHeuristic(408, project.get()));
+}
+
+TEST(PriorityList, DummyEndKeepsValueZeroAndTiesBreakForward) {
+  auto project = TwoPaths();
+  CLPTHeuristic rule(project.get());
+  rule.BuildBackwardList();
+  EXPECT_EQ(rule.GetPriority(4), 0);
+  EXPECT_EQ(rule.GetPriority(0), 0);
+  EXPECT_EQ(rule.ComputePriority(0), 5);
+  EXPECT_EQ(rule.BreakTie(3, 1), 3);
+  EXPECT_EQ(rule.BreakTie(1, 3), 1);
+}
+
+// Every rule's lists on 0 -> 1 (d 2) -> 2 (d 1) -> 4, 0 -> 3 (d 5) -> 4; each
+// list from a fresh rule object, so a backward list does not follow a forward build.
+// The time-based rules' backward lists are their mirror rules' forward lists.
+TEST(PriorityRules, ForwardAndBackwardListsOfEveryRule) {
+  struct Case {
+    RuleCode rule;
+    std::vector<int> forward;
+    std::vector<int> backward;
+    std::vector<int> backwardValues;  // empty: the forward values
+  };
+  const std::vector<Case> cases{
+      {kRuleSPT, {0, 1, 2, 3, 4}, {0, 3, 1, 2, 4}, {}},
+      {kRuleLPT, {0, 3, 1, 2, 4}, {0, 1, 2, 3, 4}, {}},
+      {kRuleMINSLK, {0, 3, 1, 2, 4}, {0, 1, 2, 3, 4}, {}},
+      {kRuleEST, {0, 1, 3, 2, 4}, {0, 1, 2, 3, 4}, {0, 1, 0, 0, 0}},  // mirror LFT: T - LF
+      {kRuleLST, {0, 3, 1, 2, 4}, {0, 1, 2, 3, 4}, {0, 3, 2, 0, 0}},  // mirror EFT: T - EF
+      {kRuleEFT, {0, 1, 2, 3, 4}, {0, 3, 1, 2, 4}, {0, 3, 1, 5, 0}},  // mirror LST: T - LS
+      {kRuleLFT, {0, 1, 2, 3, 4}, {0, 1, 3, 2, 4}, {0, 5, 3, 5, 0}},  // mirror EST: T - ES
+  };
+  auto project = TwoPaths();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(g_heuristicNames[c.rule - kRuleSPT]);
+    auto forward = CConstructiveScheduleGenerator::CreateHeuristic(c.rule, project.get());
+    forward->BuildForwardList();
+    EXPECT_EQ(ForwardList(*forward, 5), c.forward);
+    auto backward = CConstructiveScheduleGenerator::CreateHeuristic(c.rule, project.get());
+    backward->BuildBackwardList();
+    EXPECT_EQ(BackwardList(*backward, 5), c.backward);
+    if (!c.backwardValues.empty()) {
+      EXPECT_EQ(BackwardValues(*backward, 5), c.backwardValues);
+      // The forward values stay untouched by the mirrored build.
+      EXPECT_EQ(backward->GetPriority(1), 1);
+    }
+  }
+}
+
+TEST(PriorityRules, MirroredBackwardBuildKeepsForwardValues) {
+  auto project = TwoPaths();
+  auto rule = CConstructiveScheduleGenerator::CreateHeuristic(kRuleEST, project.get());
+  rule->BuildForwardList();
+  rule->BuildBackwardList();
+  EXPECT_EQ(rule->GetPriority(2), 2);  // ES(2)
+  EXPECT_EQ(rule->GetBackwardPriority(1), 1);
+  EXPECT_EQ(rule->GetBackwardPriorityAt(2), 0);  // position 2 holds activity 2, T - LF(2) = 0
+}
+
+TEST(PriorityRules, RandomValuesFollowTheStreamOncePerActivity) {
+  auto project = TwoPaths();
+  platform::SeedRand(1);  // the stream gives 41, 18467, 6334, 26500, ...
+  CRANDHeuristic rule(project.get());
+  rule.BuildForwardList();
+  // Drawn as activities become candidates: 1 and 3 from the dummy start, then 2.
+  EXPECT_EQ(rule.GetPriority(1), 1);   // ceil(41 * 100 / 32767)
+  EXPECT_EQ(rule.GetPriority(3), 57);  // ceil(18467 * 100 / 32767)
+  EXPECT_EQ(rule.GetPriority(2), 20);  // ceil(6334 * 100 / 32767)
+  EXPECT_EQ(ForwardList(rule, 5), (std::vector<int>{0, 1, 2, 3, 4}));
+  rule.BuildBackwardList();
+  EXPECT_EQ(rule.ComputePriority(3), 57);
+  EXPECT_EQ(BackwardList(rule, 5), (std::vector<int>{0, 3, 1, 2, 4}));
+  EXPECT_EQ(platform::Rand(), 26500);  // the second build drew nothing
+}
+
+TEST(PriorityRules, RandomRuleAnnouncesItselfAndReachesBothEnds) {
+  platform::TraceCapture capture;
+  auto project = TwoPaths();
+  platform::SeedRand(0);
+  CRANDHeuristic rule(project.get());
+  EXPECT_EQ(capture.Text(), "rand created\n");
+  for (int i = 0; i < 5; ++i) {
+    const int v = rule.ComputePriority(i);
+    EXPECT_GE(v, 0);
+    EXPECT_LE(v, 100);
+  }
+}
+
+TEST(PriorityList, TraceWritesEveryPosition) {
+  auto project = DummiesOnly();
+  CSPTHeuristic rule(project.get());
+  rule.BuildForwardList();
+  rule.BuildBackwardList();
+  platform::TraceCapture capture;
+  rule.TraceForwardList();
+  rule.TraceBackwardList();
+  EXPECT_EQ(capture.Text(),
+            "This is the forward priority list:\n"
+            "Priority list item 0 is activity 0 with priority 0\n"
+            "Priority list item 1 is activity 1 with priority 0\n"
+            "This is the backward priority list:\n"
+            "Priority list item 0 is activity 0 with priority 0\n"
+            "Priority list item 1 is activity 1 with priority 0\n");
+}
+
+TEST(PriorityList, BrokenNetworksLeaveEveryPositionDefined) {
+  // Activity 2 has no successor; in the second project 1 and 2 form a cycle.
+  auto deadEnd = MakeProject({1}, {{0, {0}, {1, 2}}, {1, {0}, {3}}, {1, {0}, {}}, {0, {0}, {}}});
+  auto cycle = MakeProject({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {1, 3}}, {0, {0}, {}}});
+  for (const CProject* project : {deadEnd.get(), cycle.get()}) {
+    for (RuleCode code : {kRuleSPT, kRuleEST}) {
+      auto rule = CConstructiveScheduleGenerator::CreateHeuristic(code, project);
+      rule->BuildForwardList();
+      rule->BuildBackwardList();
+      for (int p = 0; p < 4; ++p) {
+        EXPECT_GE(rule->GetForwardListItem(p), 0);
+        EXPECT_LT(rule->GetForwardListItem(p), 4);
+        EXPECT_GE(rule->GetBackwardListItem(p), 0);
+        EXPECT_LT(rule->GetBackwardListItem(p), 4);
+      }
+    }
+  }
+}

@@ -1,0 +1,24 @@
+// Tabu search with the time limit of --time-limit (1 second by default). Extra
+// columns: the best makespan of the 42 constructive runs it starts from, and
+// the iterations it completed.
+#include <string>
+
+#include "bench/BenchProcedure.h"
+#include "core/TSScheduleGenerator.h"
+
+namespace {
+
+const bool kRegistered = RegisterBenchProcedure(
+    {"tabu", "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations", {},
+     [](const BenchOptions& options) {
+       const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
+       return std::vector<BenchRun>{{"tabu", true, [seconds](const CProject& project) {
+                                       CTSScheduleGenerator generator(seconds);
+                                       BenchResult result{generator.GenerateSchedule(&project), {}, {}};
+                                       result.extraColumns = {std::to_string(generator.GetBestConstructiveMakespan()),
+                                                              std::to_string(generator.GetCompletedIterations())};
+                                       return result;
+                                     }}};
+     }});
+
+}  // namespace

@@ -10,10 +10,13 @@
 #include <string>
 
 #include "bench/BenchProcedure.h"
+#include "core/ExternalScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/STCHelperClass.h"
 #include "core/STCScheduleGenerator.h"
 #include "core/SerialScheduleGenerator.h"
+#include "core/TSScheduleGenerator.h"
+#include "platform/DynamicLibrary.h"
 
 namespace {
 
@@ -42,9 +45,7 @@ DirectionCode DirectionOf(const std::string& name) {
   return kDirectionBidirectional;
 }
 
-std::vector<Base> SelectedBases(const BenchOptions& options) {
-  const std::string base = options.Get("base", "constructive");
-  if (base != "constructive") Reject("--base accepts constructive only so far, not " + base);
+std::vector<Base> ConstructiveBases(const BenchOptions& options) {
   std::vector<Base> bases;
   for (const std::string& scheme : SelectedSchemes(options))
     for (const std::string& direction : SelectedDirections(options))
@@ -59,6 +60,27 @@ std::vector<Base> SelectedBases(const BenchOptions& options) {
         bases.push_back({scheme + "-" + direction + "-" + rule, create});
       }
   return bases;
+}
+
+std::vector<Base> SelectedBases(const BenchOptions& options) {
+  const std::string base = options.Get("base", "constructive");
+  if (base == "constructive") return ConstructiveBases(options);
+  if (base == "tabu") {
+    // The workbench presets a tabu search base to 1 second.
+    const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
+    return {{"tabu", [seconds] { return std::make_unique<CTSScheduleGenerator>(seconds); }}};
+  }
+  if (base == "library") {
+    const std::string path = options.Get("library", "./dlltest.dll");
+    std::shared_ptr<platform::DynamicLibrary> library = platform::DynamicLibrary::Load(path);
+    if (!library) Reject("cannot load the library " + path);
+    return {{"library", [library] {
+               auto generator = std::make_unique<CExternalScheduleGenerator>();
+               generator->SetLibrary(library.get());
+               return generator;
+             }}};
+  }
+  Reject("--base accepts constructive, tabu or library, not " + base);
 }
 
 double ServiceLevel(const BenchOptions& options) {
@@ -104,9 +126,9 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
 
 const bool kRegistered = RegisterBenchProcedure(
     {"stc",
-     "STC robust schedule of a constructive baseline (--scheme, --direction, --rule); deadline by --service-level "
-     "(default 0.95); makespan = buffered; extra: baseline_makespan deadline stc_before stc_after buffers "
-     "analysis_ms buffering_ms",
+     "STC robust schedule; --base constructive (--scheme, --direction, --rule), tabu (--time-limit, default 1) or "
+     "library (--library); deadline by --service-level (default 0.95); makespan = buffered; extra: "
+     "baseline_makespan deadline stc_before stc_after buffers analysis_ms buffering_ms",
      {"base", "service-level"},
      [](const BenchOptions& options) {
        const double level = ServiceLevel(options);

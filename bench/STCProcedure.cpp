@@ -2,6 +2,7 @@
 // with the makespan simulation, and the buffering under the deadline of the
 // chosen service level (the service level dialog's rule: at least the baseline
 // makespan).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

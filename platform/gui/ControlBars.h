@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/Wnd.h"
+
+class CFrameWnd;
+class CMDIFrameWnd;
+class QLabel;
+class QToolBar;
+
+constexpr UINT CBRS_ALIGN_ANY = 0xF000;
+
+// The toolbar of the main frame: one button per command of a toolbar resource,
+// with the tooltip of its string and its prompt in the status bar. Button states
+// follow the commands' update handlers at idle time.
+class CToolBar : public CWnd {
+ public:
+  BOOL CreateEx(CFrameWnd* parent);
+  BOOL LoadToolBar(UINT resourceId);
+  // The toolkit's toolbars dock on every side already.
+  void EnableDocking(UINT) {}
+
+  bool HasButton(UINT id) const;
+  bool IsButtonEnabled(UINT id) const;
+  bool IsButtonChecked(UINT id) const;
+  std::string GetButtonToolTip(UINT id) const;
+  // Presses the button as a user would: a disabled button does nothing.
+  void PressButton(UINT id);
+
+ private:
+  friend class CMDIFrameWnd;
+  CMDIFrameWnd* m_frame = nullptr;
+  QToolBar* m_toolBar = nullptr;
+};
+
+// The status bar of the main frame. Pane 0 is the message pane: a fixed label
+// that a write repaints at once, without processing any event, so that a
+// procedure running inside a command shows its progress.
+class CStatusBar : public CWnd {
+ public:
+  BOOL Create(CFrameWnd* parent);
+  BOOL SetIndicators(const UINT* ids, int count);
+  BOOL SetPaneText(int index, const std::string& text);
+  std::string GetPaneText(int index) const;
+
+ private:
+  std::vector<QLabel*> m_panes;
+};

@@ -1,0 +1,80 @@
+#include "platform/gui/Document.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/FrameworkIds.h"
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
+
+CDocument::CDocument() { MapCommand(ID_FILE_CLOSE, &CDocument::OnFileClose); }
+
+CDocument::~CDocument() = default;
+
+BOOL CDocument::OnNewDocument() { return TRUE; }
+
+BOOL CDocument::OnOpenDocument(const char* pathName) {
+  QFile file(QString::fromUtf8(pathName));
+  if (!file.open(QIODevice::ReadOnly)) {
+    AfxMessageBox(std::string("Cannot open the file ") + pathName + ".", MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CDocument::OnCloseDocument() {
+  if (CWinApp* app = AfxGetApp(); app && app->GetMainWnd()) {
+    CMDIFrameWnd* mainFrame = app->GetMainWnd();
+    for (CMDIChildWnd* child : mainFrame->GetChildren()) {
+      CView* view = child->GetActiveView();
+      if (view && view->GetDocument() == this) mainFrame->DestroyChild(child);
+    }
+  }
+  // Views that outlive their frames do not exist; what is left detaches now.
+  for (CView* view : std::vector<CView*>(m_views)) RemoveView(view);
+  if (m_docTemplate) m_docTemplate->RemoveDocument(this);
+}
+
+void CDocument::OnFileClose() { OnCloseDocument(); }
+
+void CDocument::SetTitle(const std::string& title) {
+  m_title = title;
+  if (CWinApp* app = AfxGetApp(); app && app->GetMainWnd()) {
+    for (CMDIChildWnd* child : app->GetMainWnd()->GetChildren()) {
+      CView* view = child->GetActiveView();
+      if (view && view->GetDocument() == this) child->OnUpdateFrameTitle();
+    }
+    app->GetMainWnd()->OnUpdateFrameTitle();
+  }
+}
+
+void CDocument::SetPathName(const std::string& pathName, BOOL addToRecentFiles) {
+  const QFileInfo info(QString::fromStdString(pathName));
+  m_pathName = info.absoluteFilePath().toStdString();
+  SetTitle(info.fileName().toStdString());
+  if (addToRecentFiles) {
+    if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_pathName);
+  }
+}
+
+void CDocument::AddView(CView* view) {
+  m_views.push_back(view);
+  view->m_document = this;
+}
+
+void CDocument::RemoveView(CView* view) {
+  m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+  view->m_document = nullptr;
+}
+
+void CDocument::UpdateAllViews(CView* sender, long hint, CObject* hintObject) {
+  for (CView* view : std::vector<CView*>(m_views)) {
+    if (view != sender) view->OnUpdate(sender, hint, hintObject);
+  }
+}

@@ -1,0 +1,36 @@
+#include "platform/gui/GdiObjects.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "platform/gui/Fonts.h"
+
+namespace {
+constexpr int kScreenDotsPerInch = 96;
+}
+
+BOOL CFont::CreatePointFont(int pointSizeTenths, const std::string& faceName, CDC*) {
+  const int height = (pointSizeTenths * kScreenDotsPerInch + 360) / 720;
+  return CreateFont(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, faceName);
+}
+
+BOOL CFont::CreateFont(int height, int, int, int, int weight, BOOL italic, BOOL, BOOL, int, int, int, int, int,
+                       const std::string& faceName) {
+  m_height = height;
+  m_weight = weight == 0 ? FW_NORMAL : weight;
+  m_italic = italic != FALSE;
+  m_faceName = faceName;
+  if (height < 0) {
+    m_pixelSize = -height;
+  } else if (height > 0) {
+    // A cell height: scale the em size so that ascent plus descent match it.
+    QFont probe(QString::fromStdString(platform::gui::MapFaceName(faceName)));
+    probe.setPixelSize(100);
+    const int cell = QFontMetrics(probe).height();
+    m_pixelSize = cell > 0 ? std::max(1, height * 100 / cell) : height;
+  } else {
+    m_pixelSize = 13;
+  }
+  return TRUE;
+}

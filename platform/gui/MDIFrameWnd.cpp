@@ -1,0 +1,412 @@
+#include "platform/gui/MDIFrameWnd.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+
+#include "platform/gui/CommandBoundary.h"
+#include "platform/gui/ControlBars.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/FrameworkIds.h"
+#include "platform/gui/Glyphs.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/RecentFileList.h"
+#include "platform/gui/Resources.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/WindowWidgets.h"
+
+namespace {
+
+const char* const kCommandId = "varnekCommand";
+const char* const kWindowList = "varnekWindowList";
+
+UINT CommandOf(const QAction* action) {
+  const QVariant id = action->property(kCommandId);
+  return id.isValid() ? id.toUInt() : 0;
+}
+
+std::string PromptOf(UINT id) {
+  const std::string text = AfxLoadString(id);
+  return text.substr(0, text.find('\n'));
+}
+
+std::string StripMnemonic(const QString& text) {
+  QString plain = text;
+  plain.remove('&');
+  return plain.toStdString();
+}
+
+}  // namespace
+
+CMDIFrameWnd::CMDIFrameWnd() {
+  MapCommand(ID_WINDOW_CASCADE, &CMDIFrameWnd::MDICascade);
+  MapCommand(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::MDITile);
+  MapCommand(ID_WINDOW_ARRANGE, &CMDIFrameWnd::MDIIconArrange);
+  MapCommand(ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnMenuViewToolBar);
+  MapCommand(ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnMenuViewStatusBar);
+  for (UINT id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) {
+    MapUpdateCommandUI(id, &CMDIFrameWnd::OnUpdateWindowArrangement);
+  }
+  MapUpdateCommandUI(ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnUpdateViewToolBar);
+  MapUpdateCommandUI(ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnUpdateViewStatusBar);
+}
+
+CMDIFrameWnd::~CMDIFrameWnd() {
+  if (m_idleTimer) m_idleTimer->stop();
+  while (!m_children.empty()) DestroyChild(m_children.back().get());
+}
+
+BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, UINT style) {
+  CREATESTRUCT cs;
+  cs.style = style;
+  if (!PreCreateWindow(cs)) return FALSE;
+  m_window = new platform::gui::MainWindow(this);
+  AttachWidget(m_window);
+  m_mdiArea = new QMdiArea(m_window);
+  m_mdiArea->setBackground(QColor(128, 128, 128));
+  m_window->setCentralWidget(m_mdiArea);
+  m_window->resize(1000, 720);
+  QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, m_window, [this](QMdiSubWindow* window) {
+    auto* child = dynamic_cast<platform::gui::ChildWindow*>(window);
+    if (child && child->Owner()) platform::gui::RunAtCommandBoundary([this] { OnChildActivated(); });
+  });
+  m_title = AfxLoadString(resourceId);
+  if (const auto icon = AfxGetResources().icons.find(resourceId); icon != AfxGetResources().icons.end()) {
+    QApplication::setWindowIcon(platform::gui::GlyphIcon(icon->second));
+    m_window->setWindowIcon(QApplication::windowIcon());
+  }
+  for (const auto& [menuId, menu] : AfxGetResources().menus) {
+    for (const MenuItemResource& popup : menu.popups) m_menus[menuId].push_back(BuildPopup(popup));
+  }
+  m_defaultMenuId = resourceId;
+  ShowMenu(resourceId);
+  const auto accelerators = AfxGetResources().accelerators.find(resourceId);
+  if (accelerators != AfxGetResources().accelerators.end()) {
+    for (const AcceleratorResource& accelerator : accelerators->second) {
+      auto* action = new QAction(m_window);
+      action->setShortcut(QKeySequence(QString::fromStdString(accelerator.keys)));
+      action->setShortcutContext(Qt::WindowShortcut);
+      const UINT id = accelerator.id;
+      QObject::connect(action, &QAction::triggered, m_window, [this, id] { ExecuteCommand(id); });
+      m_window->addAction(action);
+      m_accelerators.emplace_back(accelerator.keys, id);
+    }
+  }
+  if (OnCreate(&cs) == -1) return FALSE;
+  m_idleTimer = new QTimer(m_window);
+  m_idleTimer->setInterval(250);
+  QObject::connect(m_idleTimer, &QTimer::timeout, m_window,
+                   [this] { platform::gui::RunAtCommandBoundary([this] { OnIdle(); }); });
+  m_idleTimer->start();
+  SetMessageText(std::string());
+  OnIdle();
+  return TRUE;
+}
+
+QMenu* CMDIFrameWnd::BuildPopup(const MenuItemResource& popup) {
+  auto* menu = new QMenu(QString::fromStdString(popup.text), m_window);
+  for (const MenuItemResource& item : popup.items) {
+    if (!item.items.empty()) {
+      menu->addMenu(BuildPopup(item));
+    } else if (item.id == 0) {
+      menu->addSeparator();
+    } else {
+      QAction* action = menu->addAction(QString::fromStdString(item.text));
+      action->setProperty(kCommandId, item.id);
+      action->setStatusTip(QString::fromStdString(PromptOf(item.id)));
+      const UINT id = item.id;
+      QObject::connect(action, &QAction::triggered, m_window, [this, id] {
+        QMetaObject::invokeMethod(m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
+      });
+    }
+  }
+  QObject::connect(menu, &QMenu::aboutToShow, m_window,
+                   [this, menu] { platform::gui::RunAtCommandBoundary([this, menu] { OnPopupAboutToShow(menu); }); });
+  QObject::connect(menu, &QMenu::aboutToHide, m_window, [this] { SetMessageText(std::string()); });
+  return menu;
+}
+
+void CMDIFrameWnd::ShowMenu(UINT menuId) {
+  if (m_menus.count(menuId) == 0) menuId = m_defaultMenuId;
+  if (menuId == m_menuId) return;
+  m_window->menuBar()->clear();
+  for (QMenu* menu : m_menus[menuId]) m_window->menuBar()->addMenu(menu);
+  m_menuId = menuId;
+}
+
+std::vector<std::string> CMDIFrameWnd::GetMenuTitles() const {
+  std::vector<std::string> titles;
+  for (QAction* action : m_window->menuBar()->actions()) titles.push_back(action->text().toStdString());
+  return titles;
+}
+
+std::vector<std::string> CMDIFrameWnd::GetPopupItems(const std::string& popupTitle) {
+  for (QAction* action : m_window->menuBar()->actions()) {
+    if (action->text().toStdString() != popupTitle || action->menu() == nullptr) continue;
+    QMenu* menu = action->menu();
+    OnPopupAboutToShow(menu);
+    std::vector<std::string> items;
+    for (QAction* item : menu->actions()) items.push_back(item->isSeparator() ? "" : item->text().toStdString());
+    return items;
+  }
+  return {};
+}
+
+void CMDIFrameWnd::OnPopupAboutToShow(QMenu* menu) {
+  FillRecentFiles(menu);
+  if (StripMnemonic(menu->title()) == "Window") FillWindowList(menu);
+  for (QAction* action : menu->actions()) {
+    const UINT id = CommandOf(action);
+    if (id == 0 || id >= AFX_IDM_FIRST_MDICHILD) continue;
+    const CCmdUI state = QueryCommandState(id);
+    action->setEnabled(state.IsEnabled());
+    action->setCheckable(state.GetCheck() != 0);
+    action->setChecked(state.GetCheck() != 0);
+  }
+}
+
+void CMDIFrameWnd::FillRecentFiles(QMenu* menu) {
+  auto isRecentFile = [](const QAction* action) {
+    const UINT id = CommandOf(action);
+    return id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
+  };
+  const QList<QAction*> actions = menu->actions();
+  const auto first = std::find_if(actions.begin(), actions.end(), isRecentFile);
+  if (first == actions.end()) return;
+  const auto after = std::find_if_not(first, actions.end(), isRecentFile);
+  QAction* before = after == actions.end() ? nullptr : *after;
+  for (auto it = first; it != after; ++it) {
+    menu->removeAction(*it);
+    (*it)->deleteLater();
+  }
+  std::vector<std::string> entries;
+  if (CWinApp* app = AfxGetApp(); app && app->GetRecentFileList()) entries = app->GetRecentFileList()->GetFiles();
+  if (entries.empty()) entries.push_back(std::string());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
+    const QString text =
+        entries[i].empty() ? QString("Recent File") : QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(entries[i]));
+    auto* action = new QAction(text, menu);
+    action->setProperty(kCommandId, id);
+    action->setStatusTip(QString::fromStdString(PromptOf(id)));
+    QObject::connect(action, &QAction::triggered, m_window, [this, id] {
+      QMetaObject::invokeMethod(m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
+    });
+    menu->insertAction(before, action);
+  }
+}
+
+void CMDIFrameWnd::FillWindowList(QMenu* menu) {
+  for (QAction* action : menu->actions()) {
+    if (action->property(kWindowList).toBool()) {
+      menu->removeAction(action);
+      action->deleteLater();
+    }
+  }
+  if (m_children.empty()) return;
+  QAction* separator = menu->addSeparator();
+  separator->setProperty(kWindowList, true);
+  CMDIChildWnd* active = MDIGetActive();
+  for (size_t i = 0; i < m_children.size(); ++i) {
+    CMDIChildWnd* child = m_children[i].get();
+    QAction* action =
+        menu->addAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(child->GetWindowText())));
+    action->setProperty(kWindowList, true);
+    action->setProperty(kCommandId, AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i));
+    action->setCheckable(true);
+    action->setChecked(child == active);
+    QObject::connect(action, &QAction::triggered, m_window, [this, child] {
+      QMetaObject::invokeMethod(
+          m_window,
+          [this, child] {
+            for (const auto& owned : m_children) {
+              if (owned.get() == child) child->ActivateFrame();
+            }
+          },
+          Qt::QueuedConnection);
+    });
+  }
+}
+
+QAction* CMDIFrameWnd::FindAction(UINT id) const {
+  for (const auto& [menuId, menus] : m_menus) {
+    for (QMenu* menu : menus) {
+      for (QAction* action : menu->actions()) {
+        if (CommandOf(action) == id) return action;
+      }
+    }
+  }
+  return nullptr;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const { return m_activeChild; }
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildren() const {
+  std::vector<CMDIChildWnd*> children;
+  for (const auto& child : m_children) children.push_back(child.get());
+  return children;
+}
+
+CView* CMDIFrameWnd::GetActiveView() const { return m_activeChild ? m_activeChild->GetActiveView() : nullptr; }
+
+void CMDIFrameWnd::AddChild(std::unique_ptr<CMDIChildWnd> child) { m_children.push_back(std::move(child)); }
+
+void CMDIFrameWnd::DestroyChild(CMDIChildWnd* child) {
+  const auto found = std::find_if(m_children.begin(), m_children.end(),
+                                  [child](const std::unique_ptr<CMDIChildWnd>& c) { return c.get() == child; });
+  if (found == m_children.end()) return;
+  std::unique_ptr<CMDIChildWnd> owned = std::move(*found);
+  m_children.erase(found);
+  if (auto* window = dynamic_cast<QMdiSubWindow*>(child->GetWidget())) m_mdiArea->removeSubWindow(window);
+  const bool wasActive = m_activeChild == child;
+  if (wasActive) m_activeChild = nullptr;
+  owned.reset();
+  for (const auto& remaining : m_children) remaining->OnUpdateFrameTitle();
+  if (wasActive && !m_children.empty()) {
+    MDIActivate(m_children.back().get());
+  } else {
+    OnChildActivated();
+  }
+}
+
+void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child) {
+  m_activeChild = child;
+  if (auto* window = dynamic_cast<QMdiSubWindow*>(child->GetWidget())) {
+    if (m_mdiArea->activeSubWindow() != window) m_mdiArea->setActiveSubWindow(window);
+  }
+  OnChildActivated();
+}
+
+void CMDIFrameWnd::OnChildActivated() {
+  if (auto* window = dynamic_cast<platform::gui::ChildWindow*>(m_mdiArea->activeSubWindow())) {
+    if (window->Owner()) m_activeChild = window->Owner();
+  }
+  ShowMenu(m_activeChild ? m_activeChild->GetDocTemplate()->GetResourceId() : m_defaultMenuId);
+  OnUpdateFrameTitle();
+  OnIdle();
+}
+
+void CMDIFrameWnd::MDICascade() { m_mdiArea->cascadeSubWindows(); }
+
+void CMDIFrameWnd::MDITile() { m_mdiArea->tileSubWindows(); }
+
+void CMDIFrameWnd::MDIIconArrange() {
+  // Minimised windows line up along the bottom edge, left to right.
+  int x = 0;
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    if (!window->isMinimized()) continue;
+    window->move(x, m_mdiArea->viewport()->height() - window->height());
+    x += window->width();
+  }
+}
+
+std::vector<CCmdTarget*> CMDIFrameWnd::GetCommandRoute() const {
+  std::vector<CCmdTarget*> route;
+  if (m_activeChild) {
+    if (CView* view = m_activeChild->GetActiveView()) {
+      route.push_back(view);
+      if (CDocument* document = view->GetDocument()) {
+        route.push_back(document);
+        if (document->GetDocTemplate()) route.push_back(document->GetDocTemplate());
+      }
+    }
+    route.push_back(m_activeChild);
+  }
+  route.push_back(const_cast<CMDIFrameWnd*>(this));
+  if (CWinApp* app = AfxGetApp()) route.push_back(app);
+  return route;
+}
+
+CCmdUI CMDIFrameWnd::QueryCommandState(UINT id) {
+  CCmdUI state(id);
+  platform::gui::UpdateAlongRoute(GetCommandRoute(), &state);
+  return state;
+}
+
+bool CMDIFrameWnd::ExecuteCommand(UINT id) {
+  if (!QueryCommandState(id).IsEnabled()) return false;
+  platform::gui::RunAtCommandBoundary([this, id] { platform::gui::ExecuteAlongRoute(GetCommandRoute(), id); });
+  OnIdle();
+  return true;
+}
+
+void CMDIFrameWnd::SetMessageText(UINT id) { SetMessageText(PromptOf(id)); }
+
+void CMDIFrameWnd::SetMessageText(const std::string& text) {
+  if (m_statusBar) m_statusBar->SetPaneText(0, text.empty() ? AfxLoadString(AFX_IDS_IDLEMESSAGE) : text);
+}
+
+void CMDIFrameWnd::HighlightCommand(UINT id) {
+  QAction* action = FindAction(id);
+  if (action == nullptr && m_toolBar && m_toolBar->m_toolBar) {
+    for (QAction* button : m_toolBar->m_toolBar->actions()) {
+      if (CommandOf(button) == id) action = button;
+    }
+  }
+  if (action == nullptr) return;
+  QStatusTipEvent tip(action->statusTip());
+  QApplication::sendEvent(m_window, &tip);
+}
+
+void CMDIFrameWnd::PressKeys(const std::string& keys) {
+  const QKeySequence pressed(QString::fromStdString(keys));
+  for (const auto& [sequence, id] : m_accelerators) {
+    if (QKeySequence(QString::fromStdString(sequence)) == pressed) {
+      ExecuteCommand(id);
+      return;
+    }
+  }
+}
+
+void CMDIFrameWnd::OnIdle() {
+  if (m_toolBar && m_toolBar->m_toolBar) {
+    for (QAction* action : m_toolBar->m_toolBar->actions()) {
+      const UINT id = CommandOf(action);
+      if (id == 0) continue;
+      const CCmdUI state = QueryCommandState(id);
+      action->setEnabled(state.IsEnabled());
+      action->setCheckable(state.GetCheck() != 0);
+      action->setChecked(state.GetCheck() != 0);
+    }
+  }
+  OnUpdateFrameTitle();
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle() {
+  CDocument* document = m_activeChild ? m_activeChild->GetActiveDocument() : nullptr;
+  SetWindowText(document ? m_title + " - " + document->GetTitle() : m_title);
+}
+
+void CMDIFrameWnd::OnClose() {
+  if (CWinApp* app = AfxGetApp()) app->CloseAllDocuments();
+  if (m_window) m_window->hide();
+  QCoreApplication::quit();
+}
+
+void CMDIFrameWnd::OnMenuViewToolBar() {
+  if (m_toolBar && m_toolBar->m_toolBar) m_toolBar->m_toolBar->setVisible(m_toolBar->m_toolBar->isHidden());
+}
+
+void CMDIFrameWnd::OnMenuViewStatusBar() {
+  if (m_statusBar && m_statusBar->GetWidget()) m_statusBar->GetWidget()->setVisible(m_statusBar->GetWidget()->isHidden());
+}
+
+void CMDIFrameWnd::OnUpdateWindowArrangement(CCmdUI* cmdUI) { cmdUI->Enable(MDIGetActive() != nullptr); }
+
+void CMDIFrameWnd::OnUpdateViewToolBar(CCmdUI* cmdUI) {
+  cmdUI->Enable(m_toolBar != nullptr);
+  cmdUI->SetCheck(m_toolBar && m_toolBar->m_toolBar && !m_toolBar->m_toolBar->isHidden() ? 1 : 0);
+}
+
+void CMDIFrameWnd::OnUpdateViewStatusBar(CCmdUI* cmdUI) {
+  cmdUI->Enable(m_statusBar != nullptr);
+  cmdUI->SetCheck(m_statusBar && m_statusBar->GetWidget() && !m_statusBar->GetWidget()->isHidden() ? 1 : 0);
+}

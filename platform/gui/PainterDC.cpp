@@ -1,0 +1,78 @@
+#include "platform/gui/PainterDC.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "platform/gui/Fonts.h"
+
+namespace {
+
+QColor ToQColor(COLORREF color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+// Shapes exclude their right and bottom edges, as the original device context did.
+QRectF ShapeRect(const CRect& rect) {
+  return QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1.0, rect.Height() - 1.0);
+}
+
+// Angle in degrees, counterclockwise on screen, of the radial through a point.
+double RadialAngle(const QRectF& box, CPoint point) {
+  const QPointF center = box.center();
+  return std::atan2(-(point.y - center.y()), point.x - center.x()) * 180.0 / M_PI;
+}
+
+}  // namespace
+
+void CPainterDC::ApplyPenAndBrush() {
+  const CPen* pen = GetCurrentPen();
+  if (pen->m_style == PS_NULL) {
+    m_painter->setPen(Qt::NoPen);
+  } else {
+    QPen qpen(ToQColor(pen->m_color));
+    qpen.setWidth(std::max(1, pen->m_width));
+    qpen.setStyle(pen->m_style == PS_DOT ? Qt::DotLine : pen->m_style == PS_DASH ? Qt::DashLine : Qt::SolidLine);
+    qpen.setCapStyle(Qt::FlatCap);
+    m_painter->setPen(qpen);
+  }
+  const CBrush* brush = GetCurrentBrush();
+  m_painter->setBrush(brush->m_null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush->m_color)));
+}
+
+void CPainterDC::DrawLine(CPoint from, CPoint to) {
+  ApplyPenAndBrush();
+  m_painter->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+}
+
+void CPainterDC::DrawRectangle(const CRect& rect) {
+  ApplyPenAndBrush();
+  m_painter->drawRect(ShapeRect(rect));
+}
+
+void CPainterDC::DrawEllipse(const CRect& rect) {
+  ApplyPenAndBrush();
+  m_painter->drawEllipse(ShapeRect(rect));
+}
+
+void CPainterDC::DrawPie(const CRect& rect, CPoint start, CPoint end) {
+  ApplyPenAndBrush();
+  const QRectF box = ShapeRect(rect);
+  const double startAngle = RadialAngle(box, start);
+  double span = RadialAngle(box, end) - startAngle;
+  if (span <= 0) span += 360.0;
+  m_painter->drawPie(box, static_cast<int>(std::lround(startAngle * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void CPainterDC::DrawFilledRect(const CRect& rect, COLORREF color) {
+  m_painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(color));
+}
+
+void CPainterDC::DrawText(CPoint topLeft, const std::string& text, CSize extent) {
+  const QFont font = platform::gui::MakeQFont(*GetCurrentFont());
+  if (GetBkMode() == OPAQUE) {
+    m_painter->fillRect(QRect(topLeft.x, topLeft.y, extent.cx, extent.cy), ToQColor(GetBkColor()));
+  }
+  m_painter->setFont(font);
+  m_painter->setPen(ToQColor(GetTextColor()));
+  const QFontMetrics metrics(font);
+  m_painter->drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), QString::fromStdString(text));
+}

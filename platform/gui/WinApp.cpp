@@ -1,0 +1,146 @@
+#include "platform/gui/WinApp.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/FrameworkIds.h"
+#include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/RecentFileList.h"
+#include "platform/gui/Resources.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+// The application objects alive, in the order of construction.
+std::vector<CWinApp*>& LiveApps() {
+  static std::vector<CWinApp*> apps;
+  return apps;
+}
+}  // namespace
+
+CWinApp* AfxGetApp() { return LiveApps().empty() ? nullptr : LiveApps().back(); }
+
+CWinApp::CWinApp() : m_nCmdShow(SW_SHOWNORMAL) { LiveApps().push_back(this); }
+
+CWinApp::~CWinApp() {
+  UnmapAll();
+  ExitInstance();
+  LiveApps().erase(std::find(LiveApps().begin(), LiveApps().end(), this));
+}
+
+int CWinApp::ExitInstance() {
+  CloseAllDocuments();
+  m_mainWnd.reset();
+  if (m_recentFiles) m_recentFiles->WriteList();
+  return 0;
+}
+
+void CWinApp::SetRegistryKey(const char* key) { m_registryKey = key; }
+
+void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
+  m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, AfxLoadString(AFX_IDS_APP_TITLE), maxRecentFiles);
+  m_recentFiles->ReadList();
+}
+
+void CWinApp::AddToRecentFileList(const std::string& pathName) {
+  if (m_recentFiles) m_recentFiles->Add(pathName);
+}
+
+CDocTemplate* CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate) {
+  m_templates.push_back(std::move(docTemplate));
+  return m_templates.back().get();
+}
+
+void CWinApp::SetMainWnd(std::unique_ptr<CMDIFrameWnd> mainWnd) { m_mainWnd = std::move(mainWnd); }
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+  for (const std::string& argument : m_arguments) {
+    if (argument.empty() || argument[0] == '-') continue;
+    info.m_nShellCommand = CCommandLineInfo::FileOpen;
+    info.m_strFileName = argument;
+    return;
+  }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+  switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+      OnFileNew();
+      return TRUE;
+    case CCommandLineInfo::FileOpen:
+      return OpenDocumentFile(info.m_strFileName.c_str()) != nullptr;
+    case CCommandLineInfo::FileNothing:
+      return TRUE;
+  }
+  return FALSE;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const char* pathName) {
+  if (m_templates.empty()) return nullptr;
+  return m_templates.front()->OpenDocumentFile(pathName);
+}
+
+void CWinApp::CloseAllDocuments() {
+  for (const auto& docTemplate : m_templates) docTemplate->CloseAllDocuments();
+}
+
+void CWinApp::OnFileNew() {
+  // The first template that names a new file makes the document.
+  for (const auto& docTemplate : m_templates) {
+    std::string name;
+    if (docTemplate->GetDocString(name, CDocTemplate::fileNewName) && !name.empty()) {
+      docTemplate->OpenDocumentFile(nullptr);
+      return;
+    }
+  }
+}
+
+void CWinApp::OnFileOpen() {
+  // No template names a filter: every file is offered.
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "All Files (*)|*||");
+  if (dialog.DoModal() != IDOK) return;
+  OpenDocumentFile(dialog.GetPathName().c_str());
+}
+
+void CWinApp::OnOpenRecentFile(UINT id) {
+  if (!m_recentFiles) return;
+  const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+  const std::vector<std::string>& files = m_recentFiles->GetFiles();
+  if (index < 0 || index >= static_cast<int>(files.size())) return;
+  const std::string path = files[index];
+  if (OpenDocumentFile(path.c_str()) == nullptr) m_recentFiles->Remove(index);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
+  cmdUI->Enable(m_recentFiles && !m_recentFiles->GetFiles().empty());
+}
+
+void CWinApp::OnAppExit() {
+  if (m_mainWnd) m_mainWnd->OnClose();
+}
+
+namespace platform::gui {
+
+int RunApplication(CWinApp& app, std::vector<std::string> arguments) {
+  app.SetCommandLine(std::move(arguments));
+  if (!app.InitInstance()) {
+    app.ExitInstance();
+    return 1;
+  }
+  const int status = QApplication::exec();
+  app.ExitInstance();
+  return status;
+}
+
+}  // namespace platform::gui
+
+int AfxWinMain(int argc, char** argv) {
+  QApplication application(argc, argv);
+  platform::gui::InstallApplicationFont();
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) return 1;
+  return platform::gui::RunApplication(*app, std::vector<std::string>(argv + 1, argv + argc));
+}

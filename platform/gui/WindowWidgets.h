@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+class CWnd;
+class CMDIFrameWnd;
+class CMDIChildWnd;
+
+// The Qt widgets behind the framework's windows; internal to the layer. Each
+// forwards its events to the window object that owns it, at the command
+// boundary, and stops forwarding once that object is gone.
+namespace platform::gui {
+
+class WndWidget : public QWidget {
+ public:
+  explicit WndWidget(CWnd* owner);
+  void Detach() { m_owner = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CWnd* m_owner;
+};
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(CMDIFrameWnd* owner) : m_owner(owner) {}
+  void Detach() { m_owner = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  CMDIFrameWnd* m_owner;
+};
+
+class ChildWindow : public QMdiSubWindow {
+ public:
+  explicit ChildWindow(CMDIChildWnd* owner) : m_owner(owner) {}
+  CMDIChildWnd* Owner() const { return m_owner; }
+  void Detach() { m_owner = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  CMDIChildWnd* m_owner;
+};
+
+}  // namespace platform::gui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/gui/FrameworkIds.h"
+
+// Resource ids of the workbench: the main frame's resources and the four
+// document templates, and the program's own commands.
+constexpr UINT IDR_MAINFRAME = 128;
+constexpr UINT IDR_DURVTYPE = 129;
+constexpr UINT IDR_PROFILETYPE = 130;
+constexpr UINT IDR_GANTTTYPE = 131;
+constexpr UINT IDR_MAKESPANTYPE = 144;
+
+constexpr UINT ID_CALCULATE_SCHEDULE = 32772;
+constexpr UINT ID_SHOW_ALL_PROFILES = 32778;
+constexpr UINT ID_SHOW_PROJECT_NETWORK = 32780;
+constexpr UINT ID_CONTIGUOUS_ACTIVITY_BLOCKS = 32781;
+constexpr UINT ID_SKYLINE_RESOURCE_PROFILE = 32782;
+constexpr UINT ID_EARLY_START_SCHEDULE = 32786;
+constexpr UINT ID_LATE_START_SCHEDULE = 32787;
+constexpr UINT ID_SHOW_VERTICAL_GANTT_CHART = 32789;
+constexpr UINT ID_QUICK_HELP = 32792;
+constexpr UINT ID_SHOW_PROJECT_STATISTICS = 32795;
+constexpr UINT ID_CONSTRUCTIVE_HEURISTIC = 32796;
+constexpr UINT ID_SHOW_PERFORMANCE_SUMMARY = 32797;
+constexpr UINT ID_BRAKMOOR_QUESSEL = 32800;
+constexpr UINT ID_REDRAW_PROJECT_NETWORK = 32803;
+constexpr UINT ID_ADD_ACTIVITY = 32805;
+constexpr UINT ID_EXPORT_PROJECT_AS_RCP = 32807;
+constexpr UINT ID_TABU_SEARCH = 32808;
+constexpr UINT ID_USER_DEFINED_DLL = 32809;
+constexpr UINT ID_STC = 32813;
+constexpr UINT ID_READ_ROBUST_DATA = 32817;
+constexpr UINT ID_SAVE_ROBUST_DATA = 32818;
+constexpr UINT ID_SHOW_ROBUST_DATA = 32819;

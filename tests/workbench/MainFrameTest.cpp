@@ -1,0 +1,61 @@
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+#include "WorkbenchFixture.h"
+#include "platform/gui/ControlBars.h"
+
+TEST_F(WorkbenchTest, ProgressTextsGoToTheMessagePane) {
+  ASSERT_TRUE(Start());
+  CMainFrame* frame = Frame();
+  CProgressListener* branchAndBound = frame;
+  CTSListener* tabuSearch = frame;
+  const struct {
+    int percent;
+    const char* text;
+  } progress[] = {{0, "0% completed"}, {37, "37% completed"}, {100, "100% completed"}};
+  for (const auto& p : progress) {
+    branchAndBound->ReportProgress(p.percent);
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), p.text);
+  }
+  tabuSearch->SetObjective(42);
+  tabuSearch->SetProgress(7);
+  EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), "   7% completed -- current objective value =   42.");
+  tabuSearch->SetObjective(39);
+  EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), "   7% completed -- current objective value =   39.");
+}
+
+namespace {
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+}  // namespace
+
+// A procedure runs inside a command and no event is processed meanwhile, so a
+// progress text must be painted while it is written.
+TEST_F(WorkbenchTest, ProgressTextIsPaintedAtOnce) {
+  ASSERT_TRUE(Start());
+  Frame()->GetWidget()->show();
+  QCoreApplication::processEvents();
+  QList<QLabel*> labels = Frame()->GetStatusBar()->GetWidget()->findChildren<QLabel*>();
+  QLabel* pane = nullptr;
+  for (QLabel* label : labels) {
+    if (label->text() == "Ready") pane = label;
+  }
+  ASSERT_NE(pane, nullptr);
+  PaintCounter counter;
+  pane->installEventFilter(&counter);
+  Frame()->ReportProgress(50);
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_EQ(pane->text(), "50% completed");
+  pane->removeEventFilter(&counter);
+}

@@ -1,0 +1,113 @@
+#include <cstdio>
+
+#include "WorkbenchFixture.h"
+#include "core/RcpFile.h"
+#include "platform/Trace.h"
+#include "platform/gui/ControlBars.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/RecentFileList.h"
+#include "resources/Resource.h"
+#include "workbench/DURVDoc.h"
+#include "workbench/TekenView1.h"
+
+TEST_F(WorkbenchTest, StartsWithTheMainFrameAlone) {
+  ASSERT_TRUE(Start());
+  CMainFrame* frame = Frame();
+  EXPECT_EQ(frame->GetMenuId(), IDR_MAINFRAME);
+  EXPECT_EQ(frame->GetMenuTitles(), (std::vector<std::string>{"&File", "&View", "&Help"}));
+  EXPECT_TRUE(frame->GetChildren().empty());
+  EXPECT_FALSE(m_app->HasOpenDocument());
+  EXPECT_EQ(frame->GetWindowText(), "VARNEK");
+  EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), "Ready");
+  EXPECT_TRUE(frame->QueryCommandState(ID_FILE_NEW).IsEnabled());
+  EXPECT_TRUE(frame->QueryCommandState(ID_FILE_OPEN).IsEnabled());
+  EXPECT_TRUE(m_boxes.Entries().empty());
+}
+
+TEST_F(WorkbenchTest, StartsWithTheDefaultChoices) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(m_app->m_selectedAlgorithm, 101);
+  EXPECT_EQ(m_app->m_scheme, 301);
+  EXPECT_EQ(m_app->m_direction, 201);
+  EXPECT_EQ(m_app->m_rule, 400);
+  EXPECT_EQ(m_app->m_profileAppearance, 0);
+  EXPECT_FLOAT_EQ(m_app->m_tabuTimeLimit, 5.0f);
+}
+
+TEST_F(WorkbenchTest, AProjectOnTheCommandLineOpensInOneNetworkWindow) {
+  const std::string path = WriteFile("small.rcp", kSmallProject);
+  ASSERT_TRUE(Start({path}));
+  CMainFrame* frame = Frame();
+  ASSERT_EQ(frame->GetChildren().size(), 1u);
+  EXPECT_TRUE(frame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CTekenView)));
+  EXPECT_EQ(frame->GetMenuId(), IDR_DURVTYPE);
+  EXPECT_EQ(frame->GetWindowText(), "VARNEK - small.rcp");
+  EXPECT_EQ(frame->MDIGetActive()->GetWindowText(), "small.rcp");
+  ASSERT_TRUE(m_app->HasOpenDocument());
+  const CProject* project = m_app->GetOpenDocument()->GetProject();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->GetNumberOfActivities(), 3);
+  EXPECT_EQ(project->GetAvailability(0), 4);
+  EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), std::vector<std::string>{path});
+}
+
+// A rejected or unreadable file named at start ends the program with status 1
+// after its message; nothing of it stays open.
+TEST_F(WorkbenchTest, ARejectedFileOnTheCommandLineEndsTheProgram) {
+  const std::string corrupt = WriteFile("corrupt.rcp", "3 1\n4\n0 0 1 2\n3 2 1 7\n0 0 0\n");
+  m_app = std::make_unique<CDURVApp>();
+  EXPECT_EQ(platform::gui::RunApplication(*m_app, {corrupt}), 1);
+  ASSERT_EQ(m_boxes.Entries().size(), 1u);
+  EXPECT_EQ(m_boxes.Entries()[0].text,
+            "Inputfile is corrupt: " + ReadRcpText("3 1\n4\n0 0 1 2\n3 2 1 7\n0 0 0\n").error);
+  EXPECT_EQ(m_boxes.Entries()[0].Icon(), MB_ICONSTOP);
+  EXPECT_FALSE(m_app->HasOpenDocument());
+
+  m_app = std::make_unique<CDURVApp>();
+  const std::string missing = PathOf("missing.rcp");
+  EXPECT_EQ(platform::gui::RunApplication(*m_app, {missing}), 1);
+  ASSERT_EQ(m_boxes.Entries().size(), 2u);
+  EXPECT_NE(m_boxes.Entries()[1].text.find(missing), std::string::npos);
+  EXPECT_EQ(m_boxes.Entries()[1].Icon(), MB_ICONEXCLAMATION);
+}
+
+TEST_F(WorkbenchTest, RecentFilesSurviveARestartAndAFailingEntryIsRemoved) {
+  const std::string first = WriteFile("first.rcp", kSmallProject);
+  const std::string second = WriteFile("second.rcp", kSmallProject);
+  ASSERT_TRUE(Start({first}));
+  Frame()->ExecuteCommand(ID_FILE_CLOSE);
+  m_files.QueueAnswer(second);
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_OPEN));
+  Stop();
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), (std::vector<std::string>{second, first}));
+  const std::vector<std::string> items = Frame()->GetPopupItems("&File");
+  EXPECT_EQ(items, (std::vector<std::string>{"New...", "&Open...\tCtrl+O", "", "&1 " + second, "&2 " + first, "",
+                                             "E&xit"}));
+
+  std::remove(second.c_str());
+  EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1));
+  EXPECT_FALSE(m_app->HasOpenDocument());
+  EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), std::vector<std::string>{first});
+  EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1));
+  EXPECT_TRUE(m_app->HasOpenDocument());
+}
+
+TEST_F(WorkbenchTest, RecentFileMenuShowsAGreyedPlaceholderWhenEmpty) {
+  ASSERT_TRUE(Start());
+  const std::vector<std::string> items = Frame()->GetPopupItems("&File");
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(items[3], "Recent File");
+  EXPECT_FALSE(Frame()->QueryCommandState(ID_FILE_MRU_FILE1).IsEnabled());
+}
+
+TEST(UserLibrary, LoadsOnlyFromTheNamedDirectory) {
+  platform::TraceCapture trace;
+  EXPECT_NE(LoadUserLibrary(std::string(VARNEK_TEST_LIBRARY_DIR) + "/early_start"), nullptr);
+  EXPECT_EQ(trace.Text(), "Library loaded\n");
+  platform::TraceCapture missing;
+  EXPECT_EQ(LoadUserLibrary(VARNEK_TEST_LIBRARY_DIR), nullptr);
+  EXPECT_FALSE(missing.Contains("Library loaded"));
+  EXPECT_FALSE(ExecutableDirectory().empty());
+}

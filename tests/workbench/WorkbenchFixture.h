@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/FileDialog.h"
+#include "platform/gui/MessageBox.h"
+#include "workbench/DURV.h"
+#include "workbench/MainFrm.h"
+
+// A workbench started as the program starts, with its settings in a directory
+// of the test's own, every message box recorded and answered, and file dialogs
+// answered from a script.
+class WorkbenchTest : public ::testing::Test {
+ protected:
+  WorkbenchTest();
+  ~WorkbenchTest() override;
+
+  // Constructs the application and runs InitInstance with these arguments.
+  bool Start(std::vector<std::string> arguments = {});
+  // Destroys the application as the program's end does.
+  void Stop();
+  CMainFrame* Frame() const;
+  // A file in the test's directory with this text; returns its path.
+  std::string WriteFile(const std::string& name, const std::string& text) const;
+  std::string PathOf(const std::string& name) const { return m_directory + "/" + name; }
+
+  platform::gui::MessageBoxRecorder m_boxes;
+  platform::gui::FileDialogScript m_files;
+  std::unique_ptr<CDURVApp> m_app;
+
+ private:
+  std::string m_directory;
+};
+
+// A small valid project: one resource type of availability 4, one real
+// activity of duration 3 requiring 2.
+inline const char* const kSmallProject = "3 1\n4 \n0 0 1 2 \n3 2 1 3 \n0 0 0 \n";

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/gui/MDIChildWnd.h"
+
+// The frame of every document window, with the framework's defaults.
+class CChildFrame : public CMDIChildWnd {};

@@ -1,0 +1,3 @@
+#include "workbench/GanttView.h"
+
+void CGanttView::OnDraw(CDC*) {}

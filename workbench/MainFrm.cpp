@@ -1,0 +1,92 @@
+#include "workbench/MainFrm.h"
+
+#include <cstdio>
+
+#include "platform/Trace.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/View.h"
+#include "resources/Resource.h"
+#include "workbench/GanttView.h"
+#include "workbench/MakespanView.h"
+#include "workbench/ProfileView.h"
+
+namespace {
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CMDIFrameWnd::OnCreate(createStruct) == -1) return -1;
+  if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
+    platform::Trace("Failed to create toolbar\n");
+    return -1;
+  }
+  if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 4)) {
+    platform::Trace("Failed to create status bar\n");
+    return -1;
+  }
+  m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+  EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&m_wndToolBar);
+  return 0;
+}
+
+void CMainFrame::ReportProgress(int percent) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%d%% completed", percent);
+  m_wndStatusBar.SetPaneText(0, text);
+}
+
+void CMainFrame::UpdateTabuProgress() {
+  char text[96];
+  std::snprintf(text, sizeof text, "%4d%% completed -- current objective value = %4d.", m_progress, m_objective);
+  m_wndStatusBar.SetPaneText(0, text);
+}
+
+CView* CMainFrame::ActivateOrCreate(CDocTemplate* docTemplate, const std::function<bool(CView*)>& matches) {
+  CMDIChildWnd* active = MDIGetActive();
+  CDocument* document = active ? active->GetActiveDocument() : nullptr;
+  if (document == nullptr) return nullptr;
+  for (CView* view : document->GetViews()) {
+    if (matches(view)) {
+      view->GetParentFrame()->ActivateFrame();
+      return nullptr;
+    }
+  }
+  CFrameWnd* frame = docTemplate->CreateNewFrame(document, active);
+  if (frame == nullptr) return nullptr;
+  docTemplate->InitialUpdateFrame(frame, document);
+  return frame->GetActiveView();
+}
+
+void CMainFrame::ShowView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass) {
+  ActivateOrCreate(docTemplate, [viewClass](CView* view) { return view->IsKindOf(viewClass); });
+}
+
+void CMainFrame::ShowViewWithFlag(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, bool flag) {
+  CView* created = ActivateOrCreate(docTemplate, [viewClass](CView* view) { return view->IsKindOf(viewClass); });
+  if (auto* gantt = dynamic_cast<CGanttView*>(created)) gantt->SetShowTimeWindows(flag);
+}
+
+void CMainFrame::ShowProfileView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, int resource,
+                                 int appearance) {
+  CView* created = ActivateOrCreate(docTemplate, [viewClass, resource](CView* view) {
+    auto* profile = dynamic_cast<CProfileView*>(view);
+    return view->IsKindOf(viewClass) && profile != nullptr && profile->GetResource() == resource;
+  });
+  if (auto* profile = dynamic_cast<CProfileView*>(created)) {
+    profile->SetResource(resource);
+    profile->SetAppearance(appearance);
+  }
+}
+
+void CMainFrame::CreatePerformanceView(CDocTemplate* docTemplate, const CRuntimeClass*, bool includeOptimal,
+                                       bool includeTabu, int seconds) {
+  CView* created = ActivateOrCreate(docTemplate, [](CView*) { return false; });
+  auto* summary = dynamic_cast<CMakespanView*>(created);
+  if (summary == nullptr) return;
+  if (includeOptimal) summary->SetProgressListener(this);
+  if (includeTabu) summary->SetTSListener(this);
+  summary->SetOptions(includeOptimal, includeTabu, seconds);
+}

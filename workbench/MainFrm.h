@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "core/ProgressListener.h"
+#include "core/TSListener.h"
+#include "platform/gui/ControlBars.h"
+#include "platform/gui/MDIFrameWnd.h"
+
+class CDocTemplate;
+
+// The main window: toolbar and status bar, the openers of the document's
+// views, and the progress listener of the branch and bound and of tabu search,
+// which write their progress into the status bar's message pane.
+class CMainFrame : public CMDIFrameWnd, public CProgressListener, public CTSListener {
+ public:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+
+  void ReportProgress(int percent) override;
+  void Finish() override {}
+  void UpdateTabuProgress() override;
+
+  // The openers of the views of the active window's document: each activates
+  // a view that exists or opens a new window with the template.
+  void ShowView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass);
+  // A new Gantt view is handed the flag.
+  void ShowViewWithFlag(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, bool flag);
+  // The profile view of resource type k; a new one gets k and the appearance.
+  void ShowProfileView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, int resource, int appearance);
+  // Always a new performance summary window.
+  void CreatePerformanceView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, bool includeOptimal,
+                             bool includeTabu, int seconds);
+
+ private:
+  // The first view of the active window's document that matches is activated
+  // (null is returned); otherwise the view of a new window, or null when no
+  // window could be made.
+  CView* ActivateOrCreate(CDocTemplate* docTemplate, const std::function<bool(CView*)>& matches);
+
+  CStatusBar m_wndStatusBar;
+  CToolBar m_wndToolBar;
+};

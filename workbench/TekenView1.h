@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/gui/View.h"
+
+class CDURVDoc;
+
+// The network view: the window in which a project opens, showing its
+// activity-on-the-node network.
+class CTekenView : public CView {
+ public:
+  CDURVDoc* GetDocument() const;
+  void OnDraw(CDC* dc) override;
+};

@@ -1,0 +1,7 @@
+#include "platform/gui/WinApp.h"
+#include "workbench/DURV.h"
+
+// The one application object.
+CDURVApp theApp;
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

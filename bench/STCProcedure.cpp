@@ -12,6 +12,7 @@
 
 #include "bench/BenchProcedure.h"
 #include "core/ExternalScheduleGenerator.h"
+#include "core/NewBQScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/STCHelperClass.h"
 #include "core/STCScheduleGenerator.h"
@@ -71,6 +72,10 @@ std::vector<Base> SelectedBases(const BenchOptions& options) {
     const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
     return {{"tabu", [seconds] { return std::make_unique<CTSScheduleGenerator>(seconds); }}};
   }
+  if (base == "bb") {
+    // No time limit, as in the workbench: meant for sets the search finishes quickly.
+    return {{"bb", [] { return std::make_unique<CNewBQScheduleGenerator>(); }}};
+  }
   if (base == "library") {
     const std::string path = options.Get("library", "./dlltest.dll");
     std::shared_ptr<platform::DynamicLibrary> library = platform::DynamicLibrary::Load(path);
@@ -81,7 +86,7 @@ std::vector<Base> SelectedBases(const BenchOptions& options) {
                return generator;
              }}};
   }
-  Reject("--base accepts constructive, tabu or library, not " + base);
+  Reject("--base accepts constructive, bb, tabu or library, not " + base);
 }
 
 double ServiceLevel(const BenchOptions& options) {
@@ -127,8 +132,8 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
 
 const bool kRegistered = RegisterBenchProcedure(
     {"stc",
-     "STC robust schedule; --base constructive (--scheme, --direction, --rule), tabu (--time-limit, default 1) or "
-     "library (--library); deadline by --service-level (default 0.95); makespan = buffered; extra: "
+     "STC robust schedule; --base constructive (--scheme, --direction, --rule), bb (no time limit), tabu "
+     "(--time-limit, default 1) or library (--library); deadline by --service-level (default 0.95); makespan = buffered; extra: "
      "baseline_makespan deadline stc_before stc_after buffers analysis_ms buffering_ms",
      {"base", "service-level"},
      [](const BenchOptions& options) {

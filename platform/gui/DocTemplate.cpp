@@ -64,7 +64,7 @@ void CDocTemplate::SetDefaultTitle(CDocument* document) {
   std::string name;
   GetDocString(name, docName);
   if (name.empty()) name = "Untitled";
-  document->SetTitle(name + std::to_string(++m_untitledCount));
+  document->SetTitle(name + std::to_string(m_untitledCount + 1));
 }
 
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
@@ -110,7 +110,11 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* pathName, BOOL makeVisible
     document->OnCloseDocument();
     return nullptr;
   }
-  if (pathName != nullptr) document->SetPathName(pathName);
+  if (pathName == nullptr) {
+    ++m_untitledCount;  // only a new document that was made uses up its number
+  } else {
+    document->SetPathName(pathName);
+  }
   InitialUpdateFrame(frame, document, makeVisible);
   return document;
 }

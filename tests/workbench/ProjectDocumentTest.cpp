@@ -307,3 +307,22 @@ TEST_F(WorkbenchTest, ADocumentThatFailsWhileLoadingLeavesNothingBehind) {
   EXPECT_TRUE(Frame()->GetChildren().empty());
   EXPECT_EQ(Frame()->GetMenuId(), IDR_MAINFRAME);
 }
+
+// As the framework numbers new documents: a new document that was refused
+// uses up no number.
+TEST_F(WorkbenchTest, ARefusedNewDocumentUsesUpNoNumber) {
+  ASSERT_TRUE(Start());
+  platform::gui::ModalDialogScript script;
+  script
+      .Then([](CDialog& d) {
+        user::TypeText(d, IDC_NB_RESOURCES, "2000000000");
+        user::Click(d, IDOK);
+      })
+      .Then([](CDialog& d) { user::Click(d, IDCANCEL); })
+      .Then([](CDialog& d) { user::Click(d, IDCANCEL); });
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_NEW));
+  ASSERT_FALSE(m_app->HasOpenDocument());
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_NEW));
+  ASSERT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(m_app->GetOpenDocument()->GetTitle(), "DURV1");
+}

@@ -50,6 +50,9 @@ struct BenchRun {
   std::string label;      // the procedure column of the output line
   bool resourceFeasible;  // false: the procedure ignores resources (checked for precedence only)
   std::function<BenchResult(const CProject& project)> run;  // may throw platform::SchedulingError
+  // True: buffers in front of the dummy end may leave it after the last finish
+  // (STC); the schedule is checked with the end moved back to that finish.
+  bool endMayTrail = false;
 };
 
 struct BenchProcedure {

@@ -207,6 +207,16 @@ std::string FormatDecimal(double ms) {
   return text;
 }
 
+// Moves the dummy end back to the largest finish of the other activities when
+// it starts later; an end before that finish stays for the checker to report.
+void MoveEndToLastFinish(const CProject& project, StartTimeArray& startTimes) {
+  const int end = project.GetNumberOfActivities() - 1;
+  long long lastFinish = 0;
+  for (int i = 0; i < end; ++i)
+    lastFinish = std::max(lastFinish, static_cast<long long>(startTimes[i]) + project.GetDuration(i));
+  if (startTimes[end] > lastFinish) startTimes[end] = static_cast<int>(lastFinish);
+}
+
 void RunOne(const std::string& fileName, const CProject& project, const BenchRun& run, const Reference* reference,
             bool printSchedules, Totals& totals) {
   BenchResult result;
@@ -224,8 +234,11 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
     if (!hasSchedule) {
       status = "no-schedule";
     } else {
-      const std::string fault = run.resourceFeasible ? FindScheduleFault(project, result.startTimes)
-                                                     : FindPrecedenceFault(project, result.startTimes);
+      StartTimeArray checked = result.startTimes;
+      if (run.endMayTrail && checked.size() == static_cast<std::size_t>(project.GetNumberOfActivities()))
+        MoveEndToLastFinish(project, checked);
+      const std::string fault =
+          run.resourceFeasible ? FindScheduleFault(project, checked) : FindPrecedenceFault(project, checked);
       status = fault.empty() ? "ok" : "infeasible: " + fault;
     }
   }

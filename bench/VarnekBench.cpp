@@ -251,7 +251,9 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
   const int n = project.GetNumberOfActivities();
   const bool ok = status == "ok";
   std::string makespan = "-";
-  if (hasSchedule) makespan = std::to_string(result.startTimes[n - 1]);
+  // A schedule of the wrong length is reported by the checker; it has no makespan to show.
+  if (hasSchedule && result.startTimes.size() == static_cast<std::size_t>(n))
+    makespan = std::to_string(result.startTimes[n - 1]);
   if (ok && reference && reference->lower > 0) {
     totals.deviationSum += 100.0 * (result.startTimes[n - 1] - reference->lower) / reference->lower;
     ++totals.deviationCount;

@@ -144,9 +144,12 @@ void CConstructiveScheduleGenerator::RemoveFirstIdleGap(const CProject* project,
   const int gap = end - first;
   for (int i = 0; i < project->GetNumberOfActivities(); ++i) {
     if (starts[i] <= first) continue;
+    // An activity inside the gap (it needs no resource there) moves to the
+    // gap's start, not before it: a full gap would take it below period 0.
+    const int moved = std::max(starts[i] - gap, first);
     ReleaseResources(project, i, starts[i], profile);
-    ReserveResources(project, i, starts[i] - gap, profile);
-    starts[i] -= gap;
+    ReserveResources(project, i, moved, profile);
+    starts[i] = moved;
   }
 }
 

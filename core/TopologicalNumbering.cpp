@@ -1,5 +1,7 @@
 #include "core/TopologicalNumbering.h"
 
+#include <algorithm>
+
 TopologicalNumbering ComputeTopologicalNumbering(const CProject& project) {
   const int n = project.GetNumberOfActivities();
   TopologicalNumbering numbering;
@@ -16,6 +18,9 @@ TopologicalNumbering ComputeTopologicalNumbering(const CProject& project) {
     for (int s : project.GetSuccessors(v))
       if (--remaining[s] == 0) stack.push_back(s);
   }
-  numbering.complete = static_cast<int>(numbering.oldNumber.size()) == n;
+  // An arc back into the start numbers it twice, so the count alone could hide
+  // an activity that was never numbered.
+  numbering.complete = static_cast<int>(numbering.oldNumber.size()) == n &&
+                       std::find(numbering.newNumber.begin(), numbering.newNumber.end(), -1) == numbering.newNumber.end();
   return numbering;
 }

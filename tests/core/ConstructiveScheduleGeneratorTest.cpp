@@ -128,6 +128,20 @@ TEST(IdleGap, FirstIdleRunIsClosed) {
   EXPECT_FALSE(generator.IsPeriodIdle(profile, project.get(), 3));
 }
 
+TEST(IdleGap, ActivityInsideTheGapStaysInsideTheProfile) {
+  // 0 -> 1 (d 1) -> 2 (d 1) -> 3 (d 1) -> 4; only 3 needs the resource, so
+  // periods 0 and 1 are idle although 1 and 2 run there. Moving 2 back by the
+  // whole gap would put it at -1, before the profile's first period.
+  auto project = MakeProject({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
+  CSerialScheduleGenerator generator(400, 201);
+  StartTimeArray starts{0, 0, 1, 2, 3};
+  RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
+  generator.RemoveFirstIdleGap(project.get(), profile, starts);
+  EXPECT_EQ(starts, (StartTimeArray{0, 0, 0, 0, 1}));
+  EXPECT_FALSE(generator.IsPeriodIdle(profile, project.get(), 0));
+  EXPECT_TRUE(generator.IsPeriodIdle(profile, project.get(), 1));
+}
+
 TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
   auto dummies = DummiesOnly();
   auto zero = MakeProject({1}, {{0, {0}, {1, 2}}, {0, {1}, {3}}, {0, {1}, {3}}, {0, {0}, {}}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <numeric>
@@ -17,6 +18,8 @@
 #include "core/ScheduleCheck.h"
 #include "core/SerialScheduleGenerator.h"
 #include "core/TSScheduleGenerator.h"
+#include "core/TopologicalNumbering.h"
+#include "core/Utilities.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/SchedulingError.h"
@@ -281,5 +284,257 @@ TEST(TSScheduleGenerator, ProjectOutsideTheConstructiveLimitsEndsWithTheError) {
     } catch (const platform::SchedulingError& error) {
       EXPECT_EQ(error.Code(), 1);
     }
+  }
+}
+
+namespace {
+
+// A plain reading of the search for comparison: every evaluation decodes the
+// whole swapped list from its first position, each capacity test scans upward
+// period by period, and precedence tests read an adjacency matrix.
+class ReferenceSearch {
+ public:
+  explicit ReferenceSearch(const CProject& project)
+      : m_numbering(ComputeTopologicalNumbering(project)),
+        m_n(project.GetNumberOfActivities()),
+        m_K(project.GetNumberOfResources()),
+        m_durations(m_n),
+        m_requirements(m_n),
+        m_predecessors(m_n),
+        m_isArc(m_n, std::vector<char>(m_n, 0)) {
+    for (int k = 0; k < m_K; ++k) m_availability.push_back(project.GetAvailability(k));
+    for (int a = 0; a < m_n; ++a) {
+      const int j = m_numbering.newNumber[a];
+      m_durations[j] = project.GetDuration(a);
+      m_requirements[j] = project.GetRequirements(a);
+      for (int p : project.GetPredecessors(a)) m_predecessors[j].push_back(m_numbering.newNumber[p]);
+      for (int s : project.GetSuccessors(a)) m_isArc[j][m_numbering.newNumber[s]] = 1;
+    }
+    m_sumOfDurations = std::accumulate(m_durations.begin(), m_durations.end(), 0);
+  }
+
+  // Runs the search from the constructive schedule `initial` (project
+  // numbering) and returns the best schedule in project numbering; the
+  // listener calls go to `events`.
+  StartTimeArray Run(const StartTimeArray& initial, float timeLimit, std::vector<Event>& events,
+                     long long& completedIterations) {
+    const int n = m_n;
+    const int initialTenure = n / 5, tenureStep = n / 10, maximumTenure = n / 2;
+    const int blockSize = std::max(2, 1000 / n);
+    std::vector<int> tabu(n, 0), frequency(n, 0), list(n), current(n);
+    std::iota(list.begin(), list.end(), 0);
+    for (int a = 0; a < n; ++a) current[m_numbering.newNumber[a]] = initial[a];
+    std::vector<int> best = current;
+    int bestMakespan = best[n - 1];
+    events.push_back({'O', bestMakespan});
+    events.push_back({'P', 0});
+    int tenure = initialTenure, stallCount = 0;
+    completedIterations = 0;
+    const long long clockAtStart = platform::ElapsedMilliseconds();
+    for (;;) {
+      for (int i = 0; i < blockSize; ++i) {
+        int p = RandomInt(1, n - 2);
+        while (tabu[list[p]] > i) p = RandomInt(1, n - 2);
+        const int a = list[p];
+        int held = INT_MAX;
+        int partner = -1;
+        auto evaluate = [&](int q) {
+          const int b = list[q];
+          const int horizon = std::max(held - frequency[b], bestMakespan);
+          std::swap(list[q], list[p]);
+          Decode(list, current, horizon);
+          std::swap(list[q], list[p]);
+          const int m = current[n - 1];
+          if (tabu[b] >= i) {
+            if (m < bestMakespan) partner = q, held = m;
+          } else if (m < bestMakespan) {
+            partner = q, held = m;
+          } else if (static_cast<long long>(m) + frequency[b] < held) {
+            partner = q, held = m + frequency[b];
+          }
+        };
+        int qp = p - 1;
+        while (qp > 0 && !m_isArc[list[qp]][a]) --qp;
+        for (int q = p - 1; q > qp; --q) {
+          bool mustFollow = false;
+          for (int r = q + 1; r < p; ++r) mustFollow = mustFollow || m_isArc[list[q]][list[r]];
+          if (!mustFollow) evaluate(q);
+        }
+        int qs = p + 1;
+        while (qs < n - 1 && !m_isArc[a][list[qs]]) ++qs;
+        for (int q = p + 1; q < qs; ++q) {
+          bool mustPrecede = false;
+          for (int r = p + 1; r < q; ++r) mustPrecede = mustPrecede || m_isArc[list[r]][list[q]];
+          if (!mustPrecede) evaluate(q);
+        }
+        tabu[a] = i + tenure;
+        if (partner < 0) continue;
+        ++frequency[list[partner]];
+        ++frequency[a];
+        std::swap(list[partner], list[p]);
+        if (held < bestMakespan) {
+          Decode(list, current, INT_MAX);
+          best = current;
+          EXPECT_EQ(current[n - 1], held);
+          events.push_back({'O', held});
+          bestMakespan = held;
+          tenure = initialTenure;
+          stallCount = 0;
+        } else if (++stallCount == n) {
+          stallCount = 0;
+          tenure = std::min(tenure + tenureStep, maximumTenure);
+        }
+      }
+      completedIterations += blockSize;
+      const float elapsed = static_cast<float>(platform::ElapsedMilliseconds() - clockAtStart) * 0.001f;
+      events.push_back({'P', static_cast<int>(std::floor(elapsed / timeLimit * 100.0f))});
+      if (elapsed >= timeLimit) break;
+      for (int c = 1; c <= n - 2; ++c) tabu[c] -= blockSize;
+    }
+    events.push_back({'P', 100});
+    StartTimeArray result(n);
+    for (int k = 0; k < n; ++k) result[m_numbering.oldNumber[k]] = best[k];
+    return result;
+  }
+
+ private:
+  // The serial decoding with its cut-off: an activity that would finish at or
+  // beyond min(horizon, sum of durations) ends it with that sum as makespan.
+  void Decode(const std::vector<int>& list, std::vector<int>& starts, int horizon) const {
+    const int H = std::min(horizon, m_sumOfDurations);
+    std::vector<std::vector<int>> free(m_K);
+    for (int k = 0; k < m_K; ++k) free[k].assign(H, m_availability[k]);
+    starts[0] = 0;
+    for (int position = 1; position <= m_n - 2; ++position) {
+      const int a = list[position];
+      int es = LatestPredecessorFinish(starts, a);
+      for (bool moved = true; moved;) {
+        if (es + m_durations[a] >= H) {
+          starts[m_n - 1] = m_sumOfDurations;
+          return;
+        }
+        moved = false;
+        for (int k = 0; k < m_K && !moved; ++k) {
+          if (m_requirements[a][k] <= 0) continue;
+          for (int t = es; t < es + m_durations[a]; ++t) {
+            if (free[k][t] < m_requirements[a][k]) {
+              es = t + 1;
+              moved = true;
+              break;
+            }
+          }
+        }
+      }
+      starts[a] = es;
+      for (int k = 0; k < m_K; ++k)
+        for (int t = es; t < es + m_durations[a]; ++t) free[k][t] -= m_requirements[a][k];
+    }
+    starts[m_n - 1] = LatestPredecessorFinish(starts, m_n - 1);
+  }
+
+  int LatestPredecessorFinish(const std::vector<int>& starts, int a) const {
+    int finish = 0;
+    for (int p : m_predecessors[a]) finish = std::max(finish, starts[p] + m_durations[p]);
+    return finish;
+  }
+
+  TopologicalNumbering m_numbering;
+  int m_n;
+  int m_K;
+  std::vector<int> m_availability;
+  std::vector<int> m_durations;
+  std::vector<std::vector<int>> m_requirements;
+  std::vector<std::vector<int>> m_predecessors;
+  std::vector<std::vector<char>> m_isArc;  // [i][j]: i is a direct predecessor of j
+  int m_sumOfDurations = 0;
+};
+
+// The best of the 42 constructive schedules, earliest run among equals.
+StartTimeArray BestConstructiveSchedule(const CProject& project) {
+  StartTimeArray best;
+  auto consider = [&](CScheduleGenerator& generator) {
+    StartTimeArray starts = generator.GenerateSchedule(&project);
+    if (best.empty() || starts.back() < best.back()) best = std::move(starts);
+  };
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    for (RuleCode rule = kRuleSPT; rule <= kRuleLFT; ++rule) {
+      CSerialScheduleGenerator serial(rule, direction);
+      consider(serial);
+      CParallelScheduleGenerator parallel(rule, direction);
+      consider(parallel);
+    }
+  }
+  return best;
+}
+
+// Random projects with many ties: short durations, a quarter of the real
+// activities without duration (some of those needing more than is
+// available), tight capacities, numbers shuffled against the precedence order.
+std::unique_ptr<CProject> TieProneProject(unsigned seed) {
+  std::mt19937 random(seed);
+  const int realActivities = 1 + static_cast<int>(random() % 30);
+  const int K = 1 + static_cast<int>(random() % 3);
+  const int n = realActivities + 2;
+  std::vector<int> number(realActivities);
+  std::iota(number.begin(), number.end(), 1);
+  std::shuffle(number.begin(), number.end(), random);
+  std::vector<std::vector<int>> successors(n);
+  std::vector<bool> hasPredecessor(n, false);
+  for (int t = 1; t < realActivities; ++t)
+    for (int u = std::max(0, t - 5); u < t; ++u)
+      if (random() % 5 == 0) {
+        successors[number[u]].push_back(number[t]);
+        hasPredecessor[number[t]] = true;
+      }
+  std::vector<int> availabilities(K);
+  for (int& available : availabilities) available = 1 + static_cast<int>(random() % 4);
+  std::vector<int> durations(n, 0);
+  std::vector<std::vector<int>> requirements(n, std::vector<int>(K, 0));
+  for (int a = 1; a <= realActivities; ++a) {
+    if (!hasPredecessor[a]) successors[0].push_back(a);
+    if (successors[a].empty()) successors[a].push_back(n - 1);
+    durations[a] = random() % 4 == 0 ? 0 : 1 + static_cast<int>(random() % 3);
+    for (int k = 0; k < K; ++k)
+      requirements[a][k] = static_cast<int>(random() % (availabilities[k] + (durations[a] == 0 ? 3 : 1)));
+  }
+  return std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations), std::move(requirements),
+                                    std::move(successors));
+}
+
+}  // namespace
+
+TEST(TSScheduleGenerator, RunsAsAPlainSearchThatDecodesEveryListInFull) {
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    auto project = TieProneProject(seed);
+    const float seconds = 0.2f;  // 20 blocks on a clock of 10 ms per reading
+    RecordingListener listener;
+    long long iterations = 0;
+    StartTimeArray starts;
+    {
+      FakeClock clock(10);
+      platform::SeedRand(seed);
+      CTSScheduleGenerator generator(seconds);
+      generator.AddListener(&listener);
+      starts = generator.GenerateSchedule(project.get());
+      iterations = generator.GetCompletedIterations();
+    }
+    // The next number of the stream shows how many draws the run took.
+    const int nextDraw = platform::Rand();
+    ASSERT_EQ(FindScheduleFault(*project, starts), "") << "seed " << seed;
+
+    std::vector<Event> expected = ConstructiveImprovements(*project);
+    long long expectedIterations = 0;
+    StartTimeArray expectedStarts;
+    {
+      FakeClock clock(10);
+      platform::SeedRand(seed);
+      expectedStarts = ReferenceSearch(*project).Run(BestConstructiveSchedule(*project), seconds, expected,
+                                                     expectedIterations);
+    }
+    EXPECT_EQ(nextDraw, platform::Rand()) << "seed " << seed;
+    EXPECT_EQ(starts, expectedStarts) << "seed " << seed;
+    EXPECT_EQ(listener.events, expected) << "seed " << seed << "\n" << Describe(listener.events) << "\n"
+                                         << Describe(expected);
+    EXPECT_EQ(iterations, expectedIterations) << "seed " << seed;
   }
 }

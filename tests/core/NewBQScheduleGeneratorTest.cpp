@@ -437,3 +437,29 @@ TEST(BranchAndBound, FindsEveryMinimalAlternativeForFewAndManyInProgress) {
     EXPECT_EQ(generator.GetAlternatives(), c.alternatives) << c.activities;
   }
 }
+
+TEST(BranchAndBound, RunsStartedFromAProgressReportShareNothingWithTheRunningOne) {
+  RcpReadResult read = ReadRcpText(ReadFile(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
+  ASSERT_TRUE(read.project) << read.error;
+  auto other = RandomProject(11, 8, 2);
+  CNewBQScheduleGenerator alone;
+  const StartTimeArray expected = alone.GenerateSchedule(read.project.get());
+  const std::int64_t expectedNodes = alone.GetNodesExplored();
+  CNewBQScheduleGenerator otherAlone;
+  const StartTimeArray otherExpected = otherAlone.GenerateSchedule(other.get());
+
+  // Every progress report of the outer run runs a whole second search.
+  struct NestingListener : CProgressListener {
+    void ReportProgress(int) override { results.push_back(CNewBQScheduleGenerator().GenerateSchedule(project)); }
+    void Finish() override {}
+    const CProject* project = nullptr;
+    std::vector<StartTimeArray> results;
+  } nesting;
+  nesting.project = other.get();
+  CNewBQScheduleGenerator outer;
+  outer.AddListener(&nesting);
+  EXPECT_EQ(outer.GenerateSchedule(read.project.get()), expected);
+  EXPECT_EQ(outer.GetNodesExplored(), expectedNodes);
+  ASSERT_GT(nesting.results.size(), 2u);
+  for (const StartTimeArray& result : nesting.results) EXPECT_EQ(result, otherExpected);
+}

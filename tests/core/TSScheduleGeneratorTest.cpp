@@ -67,11 +67,11 @@ struct FakeClock {
   long long step;
 };
 
-// A random project of `realActivities` activities on two resource types whose
-// numbers are shuffled against the precedence order, so that the search's
-// internal numbering differs from the project's.
-std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
-  std::mt19937 random(seed);
+// Random successor lists of `realActivities` activities whose numbers are
+// shuffled against the precedence order, so that the search's internal
+// numbering differs from the project's: each activity may follow any of the
+// `window` created before it, each arc with chance 1/`oneIn`.
+std::vector<std::vector<int>> ShuffledNetwork(std::mt19937& random, int realActivities, int window, int oneIn) {
   const int n = realActivities + 2;
   std::vector<int> number(realActivities);  // creation order -> project number
   std::iota(number.begin(), number.end(), 1);
@@ -79,8 +79,8 @@ std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
   std::vector<std::vector<int>> successors(n);
   std::vector<bool> hasPredecessor(n, false);
   for (int t = 1; t < realActivities; ++t)
-    for (int u = std::max(0, t - 6); u < t; ++u)
-      if (random() % 4 == 0) {
+    for (int u = std::max(0, t - window); u < t; ++u)
+      if (random() % oneIn == 0) {
         successors[number[u]].push_back(number[t]);
         hasPredecessor[number[t]] = true;
       }
@@ -88,6 +88,14 @@ std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
     if (!hasPredecessor[a]) successors[0].push_back(a);
     if (successors[a].empty()) successors[a].push_back(n - 1);
   }
+  return successors;
+}
+
+// A random project of `realActivities` activities on two resource types.
+std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
+  std::mt19937 random(seed);
+  const int n = realActivities + 2;
+  std::vector<std::vector<int>> successors = ShuffledNetwork(random, realActivities, 6, 4);
   std::vector<int> durations(n, 0);
   std::vector<std::vector<int>> requirements(n, std::vector<int>(2, 0));
   for (int a = 1; a <= realActivities; ++a) {
@@ -475,24 +483,12 @@ std::unique_ptr<CProject> TieProneProject(unsigned seed) {
   const int realActivities = 1 + static_cast<int>(random() % 30);
   const int K = 1 + static_cast<int>(random() % 3);
   const int n = realActivities + 2;
-  std::vector<int> number(realActivities);
-  std::iota(number.begin(), number.end(), 1);
-  std::shuffle(number.begin(), number.end(), random);
-  std::vector<std::vector<int>> successors(n);
-  std::vector<bool> hasPredecessor(n, false);
-  for (int t = 1; t < realActivities; ++t)
-    for (int u = std::max(0, t - 5); u < t; ++u)
-      if (random() % 5 == 0) {
-        successors[number[u]].push_back(number[t]);
-        hasPredecessor[number[t]] = true;
-      }
+  std::vector<std::vector<int>> successors = ShuffledNetwork(random, realActivities, 5, 5);
   std::vector<int> availabilities(K);
   for (int& available : availabilities) available = 1 + static_cast<int>(random() % 4);
   std::vector<int> durations(n, 0);
   std::vector<std::vector<int>> requirements(n, std::vector<int>(K, 0));
   for (int a = 1; a <= realActivities; ++a) {
-    if (!hasPredecessor[a]) successors[0].push_back(a);
-    if (successors[a].empty()) successors[a].push_back(n - 1);
     durations[a] = random() % 4 == 0 ? 0 : 1 + static_cast<int>(random() % 3);
     for (int k = 0; k < K; ++k)
       requirements[a][k] = static_cast<int>(random() % (availabilities[k] + (durations[a] == 0 ? 3 : 1)));

@@ -205,28 +205,28 @@ void CDURVApp::OnUpdateShowAllProfiles(CCmdUI* cmdUI) { cmdUI->Enable(HasProfile
 void CDURVApp::OnShowVerticalGanttChart() {
   if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
     mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView),
-                                m_selectedAlgorithm == 101 || m_selectedAlgorithm == 102);
+                                m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart);
   }
 }
 
 void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() && !HasGanttView()); }
 
 void CDURVApp::OnContiguousActivityBlocks() {
-  m_profileAppearance = 0;
+  m_profileAppearance = kAppearanceContiguousBlocks;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 0 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceContiguousBlocks ? 1 : 0);
 }
 
 void CDURVApp::OnSkylineResourceProfile() {
-  m_profileAppearance = 1;
+  m_profileAppearance = kAppearanceSkyline;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateSkylineResourceProfile(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 1 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceSkyline ? 1 : 0);
 }

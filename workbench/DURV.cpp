@@ -21,6 +21,7 @@
 #include "workbench/MainFrm.h"
 #include "workbench/MakespanView.h"
 #include "workbench/ProfileView.h"
+#include "workbench/RequirementCheck.h"
 #include "workbench/TekenView1.h"
 
 int GetNumberOfColors() { return 24; }
@@ -137,6 +138,13 @@ bool CDURVApp::HasProfileView() const { return HasViewOfClass(RUNTIME_CLASS(CPro
 bool CDURVApp::HasGanttView() const { return HasViewOfClass(RUNTIME_CLASS(CGanttView)); }
 
 bool CDURVApp::HasMakespanView() const { return HasViewOfClass(RUNTIME_CLASS(CMakespanView)); }
+
+bool CDURVApp::CheckRequirementsFit(const CProject& project) {
+  const std::string excess = RequirementExcessMessage(project);
+  if (excess.empty()) return true;
+  AfxMessageBox(excess, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
 
 void CDURVApp::ShowAllProfiles() {
   auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd());

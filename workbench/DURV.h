@@ -14,6 +14,7 @@
 #include "workbench/ProfileAppearance.h"
 
 class CDocTemplate;
+class CProject;
 class CDURVDoc;
 
 // The fixed palette of the charts: 24 colours, the six pure ones, these blended
@@ -49,6 +50,10 @@ class CDURVApp : public CWinApp {
   bool HasProfileView() const;
   bool HasGanttView() const;
   bool HasMakespanView() const;
+
+  // Whether every requirement of an activity of nonzero duration fits its
+  // type's availability; otherwise warns with the first excess and says false.
+  bool CheckRequirementsFit(const CProject& project);
 
   // Opens or activates one profile view per resource type of the committed project.
   void ShowAllProfiles();

@@ -9,6 +9,7 @@
 #include "workbench/ChartFrame.h"
 #include "workbench/DURV.h"
 #include "workbench/DURVDoc.h"
+#include "workbench/ProfileAppearance.h"
 
 CProfileView::CProfileView() { InitColors(); }
 
@@ -48,7 +49,7 @@ PlacementGrid CProfileView::BuildSkyline(const CProject& project, int k) {
 
 std::vector<GridBlock> CProfileView::ComputeBlocks(const CProject& project) const {
   try {
-    return DecomposeBlocks(m_appearance == 0 ? BuildContiguousBlocks(project, m_resource)
+    return DecomposeBlocks(m_appearance == kAppearanceContiguousBlocks ? BuildContiguousBlocks(project, m_resource)
                                              : BuildSkyline(project, m_resource));
   } catch (const std::bad_alloc&) {
     return {};

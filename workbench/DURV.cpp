@@ -291,12 +291,14 @@ void CDURVApp::ChooseAlgorithm(AlgorithmCode algorithm) {
 void CDURVApp::OnEarlyStartSchedule() { ChooseAlgorithm(kAlgorithmEarlyStart); }
 
 void CDURVApp::OnUpdateEarlyStartSchedule(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmEarlyStart ? 1 : 0);
 }
 
 void CDURVApp::OnLateStartSchedule() { ChooseAlgorithm(kAlgorithmLateStart); }
 
 void CDURVApp::OnUpdateLateStartSchedule(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmLateStart ? 1 : 0);
 }
 
@@ -315,12 +317,14 @@ void CDURVApp::OnConstructiveHeuristic() {
 }
 
 void CDURVApp::OnUpdateConstructiveHeuristic(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmConstructive ? 1 : 0);
 }
 
 void CDURVApp::OnBrakmoorQuessel() { ChooseAlgorithm(kAlgorithmBranchAndBound); }
 
 void CDURVApp::OnUpdateBrakmoorQuessel(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmBranchAndBound ? 1 : 0);
 }
 
@@ -332,6 +336,7 @@ void CDURVApp::OnTabuSearch() {
 }
 
 void CDURVApp::OnUpdateTabuSearch(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmTabuSearch ? 1 : 0);
 }
 
@@ -350,7 +355,10 @@ void CDURVApp::OnSTC() {
   ChooseAlgorithm(kAlgorithmSTC);
 }
 
-void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) { cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmSTC ? 1 : 0); }
+void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmSTC ? 1 : 0);
+}
 
 void CDURVApp::OnCalculateSchedule() {
   const RunResult result = RunSelectedAlgorithm();

@@ -164,11 +164,22 @@ TEST(ResourceProfile, OddSchedulesAndHugeGridsDrawSoundly) {
     EXPECT_GT(dc.RecordsOf(DrawRecord::Kind::Line).size(), 10000u);
     EXPECT_EQ(dc.Records().back().text, "10");
   }
+  {
+    // Before any schedule: makespan 0, no usage, the frame and both level lines.
+    CRecordingDC dc;
+    view.DrawProfile(&dc, *MakeChartProject({0, 2, 0}, {0, 1, 0}, {{1}, {2}, {}}, 3), kClient);
+    EXPECT_TRUE(dc.RecordsOf(DrawRecord::Kind::Rectangle).empty());
+    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"Resource profile 1", "5", "5", "3"}));
+    const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
+    EXPECT_EQ(lines[lines.size() - 2].rect, CRect(50, 250, 50, 250));  // the peak 0 on the axis
+    EXPECT_EQ(lines.back().pen.m_color, RGB(255, 0, 0));
+  }
+  const auto project = ThreeUnits();
   for (const CRect client : {CRect(0, 0, 60, 60), CRect(0, 0, 20, 10)}) {
     for (int appearance : {0, 1}) {
       view.SetAppearance(appearance);
       CRecordingDC dc;
-      view.DrawProfile(&dc, *ThreeUnits(), client);
+      view.DrawProfile(&dc, *project, client);
       EXPECT_TRUE(StaysNear(dc, client, 200));
     }
   }

@@ -240,7 +240,7 @@ std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject&
 }
 
 CDURVApp::RunResult CDURVApp::RunSelectedAlgorithm() {
-  if (!HasOpenDocument()) return RunResult::Cancelled;
+  if (!HasOpenDocument() || GetOpenDocument()->GetActiveProject() == nullptr) return RunResult::Cancelled;
   CDURVDoc* document = GetOpenDocument();
   const CProject& project = *document->GetActiveProject();
   const bool resourceConstrained =
@@ -375,7 +375,9 @@ void CDURVApp::OnCalculateSchedule() {
 }
 
 void CDURVApp::OnUpdateCalculateSchedule(CCmdUI* cmdUI) {
-  cmdUI->Enable(HasOpenDocument() && GetOpenDocument()->GetActiveProject()->HasActivities());
+  // A document still being opened has no project yet.
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  cmdUI->Enable(project != nullptr && project->HasActivities());
 }
 
 bool CDURVApp::CheckRequirementsFit(const CProject& project) {

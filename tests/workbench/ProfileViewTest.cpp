@@ -185,19 +185,6 @@ TEST(ResourceProfile, OddSchedulesAndHugeGridsDrawSoundly) {
   }
 }
 
-namespace {
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-}  // namespace
-
 TEST_F(WorkbenchTest, ChangingTheAppearanceRepaintsTheProfile) {
   ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
   m_app->GetOpenDocument()->GetProject()->SetSchedule({0, 0, 3});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,18 @@ class WorkbenchTest : public ::testing::Test {
 
  private:
   std::string m_directory;
+};
+
+// Counts the paints a widget receives, installed as its event filter.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
 };
 
 // A small valid project: one resource type of availability 4, one real

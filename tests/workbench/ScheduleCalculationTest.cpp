@@ -1,6 +1,6 @@
 #include <functional>
 #include <memory>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -233,9 +233,14 @@ TEST_F(ScheduleCalculationTest, STCOnEachBaseInstallsItsScheduleOnTheActiveProje
     EXPECT_EQ(Profiles().size(), 1u);
     if (c.base == kAlgorithmTabuSearch) {
       EXPECT_EQ(presetSeconds, "1");
-      EXPECT_TRUE(std::regex_match(Frame()->GetStatusBar()->GetPaneText(0),
-                                   std::regex(" *[0-9]+% completed -- current objective value = +[0-9]+\\.")))
-          << Frame()->GetStatusBar()->GetPaneText(0);
+      const std::string pane = Frame()->GetStatusBar()->GetPaneText(0);
+      int percent = -1, objective = -1;
+      ASSERT_EQ(std::sscanf(pane.c_str(), "%d%% completed -- current objective value = %d", &percent, &objective), 2)
+          << pane;
+      char expected[80];
+      std::snprintf(expected, sizeof expected, "%4d%% completed -- current objective value = %4d.", percent,
+                    objective);
+      EXPECT_EQ(pane, expected);
     }
     if (c.base == kAlgorithmBranchAndBound) {
       EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), "100% completed");

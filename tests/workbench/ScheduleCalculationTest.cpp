@@ -105,7 +105,7 @@ TEST_F(ScheduleCalculationTest, EachChoiceStoresItsCodeAndChecksItsEntryAndCance
     ModalDialogScript script;
     if (choice.dialog != 0) script.Then(Ok);
     ASSERT_TRUE(Run(choice.id));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.Shown().size(), choice.dialog != 0 ? 1u : 0u);
     EXPECT_EQ(m_app->m_selectedAlgorithm, choice.code);
     for (const Choice& other : choices) {
       EXPECT_TRUE(Frame()->QueryCommandState(other.id).IsEnabled());
@@ -131,7 +131,7 @@ TEST_F(ScheduleCalculationTest, WithoutTheLibraryUserDefinedIsDisabledAndNeverCh
     Cancel(d);
   });
   ASSERT_TRUE(Run(ID_STC));
-  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.Shown(), std::vector<int>{IDD_ALGORITHM_SELECTION});
 }
 
 TEST_F(ScheduleCalculationTest, CalculateIsEnabledOnlyForAProjectWithRealActivities) {
@@ -272,7 +272,7 @@ TEST_F(ScheduleCalculationTest, CancelAnywhereOnTheSTCRoadLeavesProjectCopyAndWi
     }
     script.Then(Cancel);
     ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.Shown().size(), static_cast<std::size_t>(c.cancelAt + 1));
     EXPECT_TRUE(Document()->IsCloneActive());
     EXPECT_EQ(Document()->GetProject(), committed);
     EXPECT_EQ(Document()->GetActiveProject(), copy);

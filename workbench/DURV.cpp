@@ -21,6 +21,7 @@
 #include "workbench/MainFrm.h"
 #include "workbench/MakespanView.h"
 #include "workbench/ProfileView.h"
+#include "workbench/RequirementCheck.h"
 #include "workbench/TekenView1.h"
 
 int GetNumberOfColors() { return 24; }
@@ -138,6 +139,13 @@ bool CDURVApp::HasGanttView() const { return HasViewOfClass(RUNTIME_CLASS(CGantt
 
 bool CDURVApp::HasMakespanView() const { return HasViewOfClass(RUNTIME_CLASS(CMakespanView)); }
 
+bool CDURVApp::CheckRequirementsFit(const CProject& project) {
+  const std::string excess = RequirementExcessMessage(project);
+  if (excess.empty()) return true;
+  AfxMessageBox(excess, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
 void CDURVApp::ShowAllProfiles() {
   auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd());
   if (mainFrame == nullptr || !HasOpenDocument()) return;
@@ -205,28 +213,28 @@ void CDURVApp::OnUpdateShowAllProfiles(CCmdUI* cmdUI) { cmdUI->Enable(HasProfile
 void CDURVApp::OnShowVerticalGanttChart() {
   if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
     mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView),
-                                m_selectedAlgorithm == 101 || m_selectedAlgorithm == 102);
+                                m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart);
   }
 }
 
 void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() && !HasGanttView()); }
 
 void CDURVApp::OnContiguousActivityBlocks() {
-  m_profileAppearance = 0;
+  m_profileAppearance = kAppearanceContiguousBlocks;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 0 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceContiguousBlocks ? 1 : 0);
 }
 
 void CDURVApp::OnSkylineResourceProfile() {
-  m_profileAppearance = 1;
+  m_profileAppearance = kAppearanceSkyline;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateSkylineResourceProfile(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 1 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceSkyline ? 1 : 0);
 }

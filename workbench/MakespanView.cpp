@@ -1,5 +1,6 @@
 #include "workbench/MakespanView.h"
 
+#include "core/ConstructiveScheduleGenerator.h"
 #include "platform/SchedulingError.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/SummaryDrawing.h"
@@ -66,19 +67,19 @@ void CMakespanView::RunAllProcedures(CDURVDoc* document) {
 std::array<std::string, 3> CMakespanView::MakeLabels(const AlgorithmResult& result) {
   std::array<std::string, 3> labels;
   switch (result.scheme) {
-    case 104: labels[0] = "Brakmoor-Quessel"; break;
-    case 106: labels[0] = "Tabu search"; break;
-    case 301: labels[0] = "Serial "; break;
-    case 302: labels[0] = "Parallel "; break;
+    case kAlgorithmOptimalRecord: labels[0] = "Brakmoor-Quessel"; break;
+    case kAlgorithmTabuSearch: labels[0] = "Tabu search"; break;
+    case kSchemeSerial: labels[0] = "Serial "; break;
+    case kSchemeParallel: labels[0] = "Parallel "; break;
     default: break;
   }
   switch (result.direction) {
-    case 201: labels[1] = "forward "; break;
-    case 202: labels[1] = "backward "; break;
-    case 203: labels[1] = "bidirectional "; break;
+    case kDirectionForward: labels[1] = "forward "; break;
+    case kDirectionBackward: labels[1] = "backward "; break;
+    case kDirectionBidirectional: labels[1] = "bidirectional "; break;
     default: break;
   }
   static const char* const kRules[] = {"SPT", "LPT", "MINSLK", "EST", "LST", "EFT", "LFT"};
-  if (result.rule >= 400 && result.rule <= 406) labels[2] = kRules[result.rule - 400];
+  if (result.rule >= kRuleSPT && result.rule <= kRuleLFT) labels[2] = kRules[result.rule - kRuleSPT];
   return labels;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/ConstructiveScheduleGenerator.h"
 #include "workbench/MakespanView.h"
 
 const char* const kSummaryTitle = "Algorithm performance summary";
@@ -65,13 +66,13 @@ namespace {
 
 COLORREF SchemeColor(int scheme) {
   switch (scheme) {
-    case 301:
+    case kSchemeSerial:
       return RGB(0, 0, 200);
-    case 302:
+    case kSchemeParallel:
       return RGB(200, 0, 0);
-    case 104:
+    case kAlgorithmOptimalRecord:
       return RGB(0, 150, 0);
-    case 106:
+    case kAlgorithmTabuSearch:
       return RGB(122, 0, 225);
     default:
       return RGB(0, 0, 0);
@@ -105,25 +106,25 @@ void DrawRuleGlyph(CDC& dc, int rule, int xe, int ye, int D) {
     });
   };
   switch (rule) {
-    case 400:
+    case kRuleSPT:
       WithBrush(dc, RGB(200, 200, 0), [&] { dc.Ellipse(xe - narrow, ye - wide, xe + narrow, ye + wide); });
       break;
-    case 401:
+    case kRuleLPT:
       WithBrush(dc, RGB(200, 200, 0), [&] { dc.Ellipse(xe - wide, ye - narrow, xe + wide, ye + narrow); });
       break;
-    case 402:
+    case kRuleMINSLK:
       WithBrush(dc, RGB(200, 50, 255), [&] { dc.Ellipse(circle); });
       break;
-    case 403:
+    case kRuleEST:
       halfCircle(green, true);
       break;
-    case 404:
+    case kRuleLST:
       halfCircle(red, true);
       break;
-    case 405:
+    case kRuleEFT:
       halfCircle(green, false);
       break;
-    case 406:
+    case kRuleLFT:
       halfCircle(red, false);
       break;
     default:
@@ -188,9 +189,9 @@ void DrawSummary(CDC& dc, const CRect& client, const std::vector<AlgorithmResult
 
     const int xe = x - 2 * g.A;
     const int ye = y0 - g.A;
-    if (record.direction == 201 || record.direction == 202) {
+    if (record.direction == kDirectionForward || record.direction == kDirectionBackward) {
       previousPen = dc.SelectObject(&marker);
-      if (record.direction == 201) {
+      if (record.direction == kDirectionForward) {
         dc.MoveTo(x - g.A, y0 - g.A / 2);
         dc.LineTo(xe, ye);
       } else {

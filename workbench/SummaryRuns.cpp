@@ -34,12 +34,13 @@ std::vector<AlgorithmResult> RunSummary(const CProject& project, const SummaryOp
   if (options.includeOptimal) {
     CNewBQScheduleGenerator optimal;
     if (listeners.progress != nullptr) optimal.AddListener(listeners.progress);
-    records.push_back({MakespanOf(optimal, project, n), 104, 104, 104});
+    records.push_back({MakespanOf(optimal, project, n), kAlgorithmOptimalRecord, kAlgorithmOptimalRecord,
+                       kAlgorithmOptimalRecord});
   }
   if (options.includeTabu) {
     CTSScheduleGenerator tabu(static_cast<float>(options.seconds));
     if (listeners.tabu != nullptr) tabu.AddListener(listeners.tabu);
-    records.push_back({MakespanOf(tabu, project, n), 106, 106, 106});
+    records.push_back({MakespanOf(tabu, project, n), kAlgorithmTabuSearch, kAlgorithmTabuSearch, kAlgorithmTabuSearch});
   }
   // The comparator reads the first int of the record each element points to.
   std::vector<const AlgorithmResult*> order;

@@ -11,10 +11,14 @@
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
 #include "platform/SchedulingError.h"
+#include "platform/gui/DialogUser.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/RecordingDC.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/MakespanView.h"
+#include "workbench/RequirementCheck.h"
 #include "workbench/SummaryDrawing.h"
 
 namespace {
@@ -336,4 +340,59 @@ TEST_F(WorkbenchTest, SummaryFailsOnceWhenAProcedureStops) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(m_boxes.Entries().size(), 1u);
+}
+
+namespace {
+
+int CountSummaries(CDURVApp* app) {
+  int count = 0;
+  for (CView* view : app->GetOpenDocument()->GetViews()) count += dynamic_cast<CMakespanView*>(view) != nullptr;
+  return count;
+}
+
+}  // namespace
+
+// Enabled with real activities and no summary window; the dialog's choices
+// reach the new window, Cancel opens none.
+TEST_F(WorkbenchTest, SummaryCommandOpensOneWindowWithTheDialogsChoices) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  EXPECT_TRUE(Frame()->QueryCommandState(ID_SHOW_PERFORMANCE_SUMMARY).IsEnabled());
+  platform::gui::ModalDialogScript script;
+  script.Then([](CDialog& d) { platform::gui::user::Click(d, IDCANCEL); })
+      .Then([](CDialog& d) {
+        platform::gui::user::Click(d, IDC_INCLUDE_TABU);
+        platform::gui::user::Click(d, IDC_INCLUDE_OPTIMAL);
+        platform::gui::user::Click(d, IDOK);
+      });
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
+  EXPECT_EQ(CountSummaries(m_app.get()), 0);
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.Shown(), (std::vector<int>{IDD_SUMMARY_ALGORITHMS, IDD_SUMMARY_ALGORITHMS}));
+  ASSERT_EQ(CountSummaries(m_app.get()), 1);
+  CMakespanView* view = nullptr;
+  for (CView* v : m_app->GetOpenDocument()->GetViews())
+    if (auto* summary = dynamic_cast<CMakespanView*>(v)) view = summary;
+  EXPECT_TRUE(view->IncludesOptimal());
+  EXPECT_FALSE(view->IncludesTabu());
+  EXPECT_EQ(view->GetSeconds(), 5);
+  EXPECT_EQ(view->GetProgressListener(), static_cast<CProgressListener*>(Frame()));
+  EXPECT_FALSE(Frame()->QueryCommandState(ID_SHOW_PERFORMANCE_SUMMARY).IsEnabled());
+  EXPECT_TRUE(m_boxes.Entries().empty());
+}
+
+TEST_F(WorkbenchTest, SummaryCommandIsDisabledForAProjectWithoutRealActivities) {
+  ASSERT_TRUE(Start({WriteFile("empty.rcp", "2 1\n5 \n0 0 1 2 \n0 0 0 \n")}));
+  EXPECT_FALSE(Frame()->QueryCommandState(ID_SHOW_PERFORMANCE_SUMMARY).IsEnabled());
+}
+
+// A requirement above its availability: the warning, no dialog, no window.
+TEST_F(WorkbenchTest, SummaryCommandWarnsOfARequirementAboveItsAvailability) {
+  ASSERT_TRUE(Start({WriteFile("over.rcp", "3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n")}));
+  platform::gui::ModalDialogScript script;
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
+  EXPECT_TRUE(script.Shown().empty());
+  EXPECT_EQ(CountSummaries(m_app.get()), 0);
+  ASSERT_EQ(m_boxes.Entries().size(), 1u);
+  EXPECT_EQ(m_boxes.Entries()[0].text, RequirementExcessMessage(*m_app->GetOpenDocument()->GetProject()));
 }

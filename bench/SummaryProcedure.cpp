@@ -32,9 +32,8 @@ const bool kRegistered = RegisterBenchProcedure(
        SummaryOptions tabu;
        tabu.includeTabu = options.Has("include-tabu");
        tabu.seconds = static_cast<int>(std::lround(TimeLimitSeconds(options, 5.0)));
-       return std::vector<BenchRun>{
-           {tabu.includeTabu ? "summary+tabu" : "summary", true,
-            [tabu](const CProject& project) { return RunOnce(project, tabu); }}};
+       return std::vector<BenchRun>{{tabu.includeTabu ? "summary+tabu" : "summary", true,
+                                     [tabu](const CProject& project) { return RunOnce(project, tabu); }}};
      },
      {"include-tabu"}});
 

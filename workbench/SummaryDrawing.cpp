@@ -9,9 +9,7 @@
 
 const char* const kSummaryTitle = "Algorithm performance summary";
 
-int SummaryGeometry::X(int makespan) const {
-  return x0 + static_cast<int>(std::floor((makespan - lo) * scale));
-}
+int SummaryGeometry::X(int makespan) const { return x0 + static_cast<int>(std::floor((makespan - lo) * scale)); }
 
 SummaryGeometry ComputeSummaryGeometry(const CRect& client, const std::vector<AlgorithmResult>& records,
                                        const TextMeasure& measure) {
@@ -234,8 +232,8 @@ void DrawSummaryFailure(CDC& dc, int errorCode) {
   dc.SelectObject(previousFont);
   char text[128] = "The summary could not be computed.";
   if (errorCode >= 0) {
-    std::snprintf(text, sizeof text,
-                  "The summary could not be computed: a procedure stopped with internal error %d.", errorCode);
+    std::snprintf(text, sizeof text, "The summary could not be computed: a procedure stopped with internal error %d.",
+                  errorCode);
   }
   dc.TextOut(5, 5 + th + 10, text);
 }

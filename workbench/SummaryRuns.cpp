@@ -34,8 +34,8 @@ std::vector<AlgorithmResult> RunSummary(const CProject& project, const SummaryOp
   if (options.includeOptimal) {
     CNewBQScheduleGenerator optimal;
     if (listeners.progress != nullptr) optimal.AddListener(listeners.progress);
-    records.push_back({MakespanOf(optimal, project, n), kAlgorithmOptimalRecord, kAlgorithmOptimalRecord,
-                       kAlgorithmOptimalRecord});
+    records.push_back(
+        {MakespanOf(optimal, project, n), kAlgorithmOptimalRecord, kAlgorithmOptimalRecord, kAlgorithmOptimalRecord});
   }
   if (options.includeTabu) {
     CTSScheduleGenerator tabu(static_cast<float>(options.seconds));

@@ -11,6 +11,4 @@ CDURVDoc* CTekenView::GetDocument() const { return static_cast<CDURVDoc*>(CView:
 
 void CTekenView::OnDraw(CDC*) {}
 
-void CTekenView::OnShowProjectStatistics() {
-  AfxMessageBox(ProjectStatisticsText(*GetDocument()->GetActiveProject()));
-}
+void CTekenView::OnShowProjectStatistics() { AfxMessageBox(ProjectStatisticsText(*GetDocument()->GetActiveProject())); }

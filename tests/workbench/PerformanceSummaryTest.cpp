@@ -75,8 +75,8 @@ TEST(SummaryRuns, CountsCodesAndOrder) {
   optimal.includeOptimal = true;
   const std::vector<AlgorithmResult> withOptimal = RunSummary(*project, optimal, {});
   ASSERT_EQ(withOptimal.size(), 43u);
-  const auto optimum = std::find_if(withOptimal.begin(), withOptimal.end(),
-                                    [](const AlgorithmResult& r) { return r.scheme == 104; });
+  const auto optimum =
+      std::find_if(withOptimal.begin(), withOptimal.end(), [](const AlgorithmResult& r) { return r.scheme == 104; });
   ASSERT_NE(optimum, withOptimal.end());
   EXPECT_EQ(optimum->makespan, 43);  // the optimum of j301_1
   EXPECT_EQ(withOptimal.front().makespan, 43);
@@ -197,8 +197,13 @@ TEST(SummaryGeometry, TinyClientsStayOnTheAxis) {
 TEST(SummaryDrawing, RuleGlyphs) {
   CRecordingDC dc;
   DrawSummary(dc, CRect(0, 0, 800, 600),
-              Records({{10, 301, 203, 400}, {11, 301, 203, 401}, {12, 301, 203, 402}, {13, 301, 203, 403},
-                       {14, 301, 203, 404}, {15, 301, 203, 405}, {16, 301, 203, 406}}));
+              Records({{10, 301, 203, 400},
+                       {11, 301, 203, 401},
+                       {12, 301, 203, 402},
+                       {13, 301, 203, 403},
+                       {14, 301, 203, 404},
+                       {15, 301, 203, 405},
+                       {16, 301, 203, 406}}));
   std::vector<DrawRecord> shapes;
   for (const DrawRecord& r : dc.Records())
     if (r.kind == DrawRecord::Kind::Ellipse || r.kind == DrawRecord::Kind::Pie) shapes.push_back(r);
@@ -233,9 +238,10 @@ TEST(SummaryDrawing, RuleGlyphs) {
 
 TEST(SummaryDrawing, DirectionMarksAndSchemeColours) {
   CRecordingDC dc;
-  DrawSummary(dc, CRect(0, 0, 800, 600),
-              Records({{10, 301, 201, 402}, {11, 302, 202, 402}, {12, 301, 203, 402}, {13, 104, 104, 104},
-                       {14, 106, 106, 106}}));
+  DrawSummary(
+      dc, CRect(0, 0, 800, 600),
+      Records(
+          {{10, 301, 201, 402}, {11, 302, 202, 402}, {12, 301, 203, 402}, {13, 104, 104, 104}, {14, 106, 106, 106}}));
   const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
   std::vector<std::size_t> marks;
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -246,7 +252,8 @@ TEST(SummaryDrawing, DirectionMarksAndSchemeColours) {
   // backward the near half from the stem's top.
   const DrawRecord& forward = lines[marks[0]];
   const DrawRecord& forwardLeader = lines[marks[0] + 1];
-  EXPECT_EQ(CPoint(forward.rect.right, forward.rect.bottom), CPoint(forwardLeader.rect.right, forwardLeader.rect.bottom));
+  EXPECT_EQ(CPoint(forward.rect.right, forward.rect.bottom),
+            CPoint(forwardLeader.rect.right, forwardLeader.rect.bottom));
   EXPECT_EQ(forward.rect.left, (forwardLeader.rect.left + forwardLeader.rect.right) / 2);
   const DrawRecord& backward = lines[marks[1]];
   const DrawRecord& backwardLeader = lines[marks[1] + 1];
@@ -334,9 +341,9 @@ TEST_F(WorkbenchTest, SummaryFailsOnceWhenAProcedureStops) {
   for (int paint = 0; paint < 3; ++paint) {
     CRecordingDC dc;
     view->OnDraw(&dc);
-    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{
-                              kSummaryTitle,
-                              "The summary could not be computed: a procedure stopped with internal error 6."}));
+    EXPECT_EQ(dc.Texts(),
+              (std::vector<std::string>{
+                  kSummaryTitle, "The summary could not be computed: a procedure stopped with internal error 6."}));
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(m_boxes.Entries().size(), 1u);
@@ -358,12 +365,11 @@ TEST_F(WorkbenchTest, SummaryCommandOpensOneWindowWithTheDialogsChoices) {
   ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
   EXPECT_TRUE(Frame()->QueryCommandState(ID_SHOW_PERFORMANCE_SUMMARY).IsEnabled());
   platform::gui::ModalDialogScript script;
-  script.Then([](CDialog& d) { platform::gui::user::Click(d, IDCANCEL); })
-      .Then([](CDialog& d) {
-        platform::gui::user::Click(d, IDC_INCLUDE_TABU);
-        platform::gui::user::Click(d, IDC_INCLUDE_OPTIMAL);
-        platform::gui::user::Click(d, IDOK);
-      });
+  script.Then([](CDialog& d) { platform::gui::user::Click(d, IDCANCEL); }).Then([](CDialog& d) {
+    platform::gui::user::Click(d, IDC_INCLUDE_TABU);
+    platform::gui::user::Click(d, IDC_INCLUDE_OPTIMAL);
+    platform::gui::user::Click(d, IDOK);
+  });
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
   EXPECT_EQ(CountSummaries(m_app.get()), 0);
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));

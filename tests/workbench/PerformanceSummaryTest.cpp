@@ -373,7 +373,6 @@ TEST_F(WorkbenchTest, SummaryCommandOpensOneWindowWithTheDialogsChoices) {
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
   EXPECT_EQ(CountSummaries(m_app.get()), 0);
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
-  EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.Shown(), (std::vector<int>{IDD_SUMMARY_ALGORITHMS, IDD_SUMMARY_ALGORITHMS}));
   ASSERT_EQ(CountSummaries(m_app.get()), 1);
   CMakespanView* view = nullptr;

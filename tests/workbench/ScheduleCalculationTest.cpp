@@ -1,6 +1,6 @@
 #include <functional>
 #include <memory>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -105,7 +105,7 @@ TEST_F(ScheduleCalculationTest, EachChoiceStoresItsCodeAndChecksItsEntryAndCance
     ModalDialogScript script;
     if (choice.dialog != 0) script.Then(Ok);
     ASSERT_TRUE(Run(choice.id));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.Shown().size(), choice.dialog != 0 ? 1u : 0u);
     EXPECT_EQ(m_app->m_selectedAlgorithm, choice.code);
     for (const Choice& other : choices) {
       EXPECT_TRUE(Frame()->QueryCommandState(other.id).IsEnabled());
@@ -131,7 +131,7 @@ TEST_F(ScheduleCalculationTest, WithoutTheLibraryUserDefinedIsDisabledAndNeverCh
     Cancel(d);
   });
   ASSERT_TRUE(Run(ID_STC));
-  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.Shown(), std::vector<int>{IDD_ALGORITHM_SELECTION});
 }
 
 TEST_F(ScheduleCalculationTest, CalculateIsEnabledOnlyForAProjectWithRealActivities) {
@@ -233,9 +233,14 @@ TEST_F(ScheduleCalculationTest, STCOnEachBaseInstallsItsScheduleOnTheActiveProje
     EXPECT_EQ(Profiles().size(), 1u);
     if (c.base == kAlgorithmTabuSearch) {
       EXPECT_EQ(presetSeconds, "1");
-      EXPECT_TRUE(std::regex_match(Frame()->GetStatusBar()->GetPaneText(0),
-                                   std::regex(" *[0-9]+% completed -- current objective value = +[0-9]+\\.")))
-          << Frame()->GetStatusBar()->GetPaneText(0);
+      const std::string pane = Frame()->GetStatusBar()->GetPaneText(0);
+      int percent = -1, objective = -1;
+      ASSERT_EQ(std::sscanf(pane.c_str(), "%d%% completed -- current objective value = %d", &percent, &objective), 2)
+          << pane;
+      char expected[80];
+      std::snprintf(expected, sizeof expected, "%4d%% completed -- current objective value = %4d.", percent,
+                    objective);
+      EXPECT_EQ(pane, expected);
     }
     if (c.base == kAlgorithmBranchAndBound) {
       EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), "100% completed");
@@ -267,7 +272,7 @@ TEST_F(ScheduleCalculationTest, CancelAnywhereOnTheSTCRoadLeavesProjectCopyAndWi
     }
     script.Then(Cancel);
     ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.Shown().size(), static_cast<std::size_t>(c.cancelAt + 1));
     EXPECT_TRUE(Document()->IsCloneActive());
     EXPECT_EQ(Document()->GetProject(), committed);
     EXPECT_EQ(Document()->GetActiveProject(), copy);
@@ -363,8 +368,8 @@ TEST_F(ScheduleCalculationTest, AProcedureThatFindsNoScheduleCommitsNothingAndSa
   CProject* copy = EditCopy();
   static_cast<CMDIChildWnd*>(Profiles()[0]->GetParentFrame())->OnClose();
   ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
-  EXPECT_EQ(m_boxes.Texts(),
-            std::vector<std::string>{"No schedule was calculated: the selected procedure found none for this project."});
+  const std::string noSchedule = "No schedule was calculated: the selected procedure found none for this project.";
+  EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{noSchedule});
   EXPECT_TRUE(Document()->IsCloneActive());
   EXPECT_FALSE(copy->HasSchedule());
   EXPECT_TRUE(Profiles().empty());

@@ -30,13 +30,12 @@ class CProfileView : public CView {
   // The whole profile of the view's resource type in a client rectangle.
   void DrawProfile(CDC* dc, const CProject& project, const CRect& client) const;
 
+ private:
+  void InitColors();
   // The cells of resource type k in the current schedule in either appearance;
   // an empty grid when the peak usage is 0 or the grid is too large.
   static PlacementGrid BuildContiguousBlocks(const CProject& project, int k);
   static PlacementGrid BuildSkyline(const CProject& project, int k);
-
- private:
-  void InitColors();
   // The activities with a nonzero requirement for k, in increasing number.
   static std::vector<ProfileItem> ListUsers(const CProject& project, int k);
   // The rectangles of the view's appearance; none when they cannot be held.

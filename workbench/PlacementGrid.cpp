@@ -1,5 +1,7 @@
 #include "workbench/PlacementGrid.h"
 
+#include <algorithm>
+
 PlacementGrid::PlacementGrid(int rows, int columns)
     : m_rows(rows), m_columns(columns), m_cells(static_cast<std::size_t>(rows) * columns, 0) {}
 
@@ -21,8 +23,8 @@ void PlacementGrid::FillRow(int row, int column, int length, int value) {
   for (int t = column; t < column + length; ++t) At(row, t) = value;
 }
 
-GridCell PlacementGrid::FindNextCell(int value, int startColumn) const {
-  for (int t = startColumn; t < m_columns; ++t) {
+GridCell PlacementGrid::FindNextCell(int value, int startColumn, int lastColumn) const {
+  for (int t = startColumn; t <= lastColumn && t < m_columns; ++t) {
     for (int r = 0; r < m_rows; ++r) {
       if (At(r, t) == value) return {r, t};
     }
@@ -41,6 +43,17 @@ std::vector<GridBlock> DecomposeBlocks(PlacementGrid grid) {
   std::vector<GridBlock> blocks;
   const int U = grid.Rows();
   const int T = grid.Columns();
+  // The last column of each activity, so that the search for an activity's next
+  // cell ends there rather than at the far end of a tall grid.
+  std::vector<int> lastColumn;
+  for (int r = 0; r < U; ++r) {
+    for (int t = 0; t < T; ++t) {
+      const int activity = grid.At(r, t);
+      if (activity <= 0) continue;
+      if (activity >= static_cast<int>(lastColumn.size())) lastColumn.resize(activity + 1, -1);
+      lastColumn[activity] = std::max(lastColumn[activity], t);
+    }
+  }
   int c = 0;
   while (true) {
     GridCell cell{-1, -1};
@@ -64,7 +77,7 @@ std::vector<GridBlock> DecomposeBlocks(PlacementGrid grid) {
       while (colEnd + 1 < T && grid.IsColumnRangeEqual(colEnd + 1, activity, r0, rowEnd)) ++colEnd;
       blocks.push_back({activity, r0, c0, rowEnd, colEnd});
       for (int r = r0; r <= rowEnd; ++r) grid.FillRow(r, c0, colEnd - c0 + 1, 0);
-      cell = grid.FindNextCell(activity, c0);
+      cell = grid.FindNextCell(activity, c0, activity > 0 ? lastColumn[activity] : T - 1);
     }
   }
   return blocks;

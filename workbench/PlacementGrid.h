@@ -29,9 +29,9 @@ class PlacementGrid {
   bool IsRowFree(int row, int column, int length) const;
   bool IsRowFull(int row, int column, int length) const;
   void FillRow(int row, int column, int length, int value);
-  // The first cell holding the value when the columns from startColumn on are
-  // scanned, each from row 0 down.
-  GridCell FindNextCell(int value, int startColumn) const;
+  // The first cell holding the value when the columns startColumn .. lastColumn
+  // are scanned, each from row 0 down.
+  GridCell FindNextCell(int value, int startColumn, int lastColumn) const;
   // Whether every cell of the column from row1 to row2 holds the value; true for an empty range.
   bool IsColumnRangeEqual(int column, int value, int row1, int row2) const;
 

@@ -21,8 +21,10 @@ constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 
-// Virtual key codes the views react to.
+// Virtual key codes the views react to; the window delivers no other keys.
 constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_ADD = 0x6B;       // plus on the numeric keypad
+constexpr UINT VK_SUBTRACT = 0x6D;  // minus on the numeric keypad
 
 // A window: the framework object wrapped around one Qt widget. The wrapper owns
 // its widget; when the wrapper goes, the widget is hidden and deleted from the
@@ -61,6 +63,8 @@ class CWnd : public CCmdTarget {
   virtual void OnMouseMove(UINT /*flags*/, CPoint /*point*/) {}
   virtual BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, CPoint /*point*/) { return FALSE; }
   virtual void OnKeyDown(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
+  // Once per release: a held key repeats its key down, never its key up.
+  virtual void OnKeyUp(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
 
   // Takes ownership of the widget that this window wraps (the layer's frames
   // and dialogs call it when they create a window).

@@ -357,7 +357,9 @@ void CDURVApp::OnCalculateSchedule() {
 }
 
 void CDURVApp::OnUpdateCalculateSchedule(CCmdUI* cmdUI) {
-  cmdUI->Enable(HasOpenDocument() && GetOpenDocument()->GetActiveProject()->HasActivities());
+  // A document that failed to load is closed with its windows still listed; it has no project.
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  cmdUI->Enable(project != nullptr && project->HasActivities());
 }
 
 bool CDURVApp::CheckRequirementsFit(const CProject& project) {

@@ -11,9 +11,7 @@ constexpr int kClearance = 4;
 // the boxes a line can run the other way.
 bool RunsRight(CPoint p, CPoint q) { return q.x > p.x; }
 
-double Slope(CPoint p, CPoint q) {
-  return (static_cast<double>(q.y) - p.y) / (static_cast<double>(q.x) - p.x);
-}
+double Slope(CPoint p, CPoint q) { return (static_cast<double>(q.y) - p.y) / (static_cast<double>(q.x) - p.x); }
 
 // The y of the line through p and q at x; the line runs right.
 double LineY(CPoint p, CPoint q, int x) { return p.y + (static_cast<double>(x) - p.x) * Slope(p, q); }
@@ -49,7 +47,8 @@ NetworkGeometry ComputeNetworkGeometry(const LaidOutNetwork& network, const std:
   const float rowSpacing =
       std::min(static_cast<float>(area.height - 2 * area.topMargin) / static_cast<float>(network.maxPosition + 1),
                static_cast<float>(2 * area.textHeight + 3));
-  const float columnSpacing = static_cast<float>(area.width - 2 * area.leftMargin) / static_cast<float>(network.lastLevel);
+  const float columnSpacing =
+      static_cast<float>(area.width - 2 * area.leftMargin) / static_cast<float>(network.lastLevel);
   auto centreX = [&](int v) { return static_cast<int>(network.level[v] * columnSpacing + area.leftMargin); };
   auto rowTop = [&](int v) { return static_cast<int>(network.position[v] * rowSpacing + area.topMargin); };
 

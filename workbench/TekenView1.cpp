@@ -89,7 +89,8 @@ void CTekenView::DrawNetwork(CDC* dc) {
     std::vector<BoxLabelExtents> extents;
     for (int i = 1; i <= n - 2; ++i) {
       label1[i] = std::to_string(i) + ":" + std::to_string(project->GetDuration(i));
-      label2[i] = SlashList(project->GetNumberOfResources(), [&](int k) { return project->GetResourceRequirement(i, k); });
+      label2[i] =
+          SlashList(project->GetNumberOfResources(), [&](int k) { return project->GetResourceRequirement(i, k); });
       extents.push_back({dc->GetTextExtent(label1[i]), dc->GetTextExtent(label2[i])});
     }
     const NetworkGeometry geometry = ComputeNetworkGeometry(

@@ -55,7 +55,7 @@ class CTekenView : public CView {
   CNetworkLayout m_layout;
   bool m_firstLayout = true;  // no layout has run yet
   bool m_drawingEnabled = true;
-  int m_zoom = 10;            // the font is zoom x 8 tenths of a point
+  int m_zoom = 10;  // the font is zoom x 8 tenths of a point
   int m_leftMargin = 50;
   int m_topMargin = 50;
   // Activity i's box at entry i - 1, as the last screen drawing placed it.

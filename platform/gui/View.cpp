@@ -30,7 +30,9 @@ void CView::OnPaint() {
 
 BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
 
-BOOL CView::DoPreparePrinting(CPrintInfo* info) { return platform::gui::ChoosePrinter(info->GetPrinter()) ? TRUE : FALSE; }
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+  return platform::gui::ChoosePrinter(info->GetPrinter()) ? TRUE : FALSE;
+}
 
 void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
 

@@ -72,8 +72,8 @@ TEST(NetworkGeometry, ADummyAtTheHeightOfItsNeighbourKeepsASegmentAsWideAsTheWid
   const NetworkGeometry geometry = ComputeNetworkGeometry(network, Labels(4), {500, 400, 16});
   ASSERT_EQ(geometry.dummies.size(), 1u);
   EXPECT_EQ(geometry.dummies[0], (Segment{CPoint(235, 62), CPoint(265, 62)}));
-  EXPECT_EQ(geometry.arcs, (std::vector<Segment>{{geometry.outPoints[1], CPoint(235, 62)},
-                                                 {CPoint(265, 62), geometry.inPoints[2]}}));
+  EXPECT_EQ(geometry.arcs,
+            (std::vector<Segment>{{geometry.outPoints[1], CPoint(235, 62)}, {CPoint(265, 62), geometry.inPoints[2]}}));
 }
 
 TEST(NetworkGeometry, ALongArcIsOneStraightLineOnlyWhereItClearsTheNeighbouringBoxes) {
@@ -104,8 +104,9 @@ TEST(NetworkGeometry, AChainBendsAtItsDummyWhereItRunsOnAndKeepsASegmentWhereItT
   } cases[] = {{4, 6, true}, {0, 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.secondDummyRow);
-    const LaidOutNetwork network = Network(4, 5, {{0, 0}, {1, 0}, {4, c.lastRow}, {5, 0}, {2, 2}, {3, c.secondDummyRow}},
-                                           {{0, 1}, {1, 4}, {4, 5}, {5, 2}, {2, 3}});
+    const LaidOutNetwork network =
+        Network(4, 5, {{0, 0}, {1, 0}, {4, c.lastRow}, {5, 0}, {2, 2}, {3, c.secondDummyRow}},
+                {{0, 1}, {1, 4}, {4, 5}, {5, 2}, {2, 3}});
     const NetworkGeometry geometry = ComputeNetworkGeometry(network, Labels(4), {600, 1000, 16});
     const CPoint centre(250, 50 + 2 * 35 + 12);
     const Segment segment{CPoint(235, centre.y), CPoint(265, centre.y)};
@@ -115,8 +116,8 @@ TEST(NetworkGeometry, AChainBendsAtItsDummyWhereItRunsOnAndKeepsASegmentWhereItT
 
 TEST(NetworkGeometry, ColumnsNarrowerThanTheBoxesKeepEveryDummyAsItsSegment) {
   // In a 120 x 120 client the columns are 5 pixels apart: lines run right to left.
-  const LaidOutNetwork network = Network(5, 4, {{0, 0}, {1, 0}, {3, 8}, {2, 0}, {4, 0}, {2, 4}},
-                                         {{0, 1}, {0, 3}, {1, 5}, {5, 2}, {2, 4}, {3, 4}});
+  const LaidOutNetwork network =
+      Network(5, 4, {{0, 0}, {1, 0}, {3, 8}, {2, 0}, {4, 0}, {2, 4}}, {{0, 1}, {0, 3}, {1, 5}, {5, 2}, {2, 4}, {3, 4}});
   const NetworkGeometry geometry = ComputeNetworkGeometry(network, Labels(5), {120, 120, 16});
   ASSERT_EQ(geometry.dummies.size(), 1u);
   EXPECT_EQ(geometry.dummies[0].to.x - geometry.dummies[0].from.x, 30);

@@ -114,8 +114,8 @@ TEST_F(TekenViewTest, BoxesShowActivityAndDurationOverTheRequirementsAndTheSelec
   CTekenView* view = Open(kNetwork);
   ASSERT_NE(view, nullptr);
   const std::vector<DrawRecord> records = Draw(view);
-  EXPECT_EQ(TextsOf(records), (std::vector<std::string>{"Availability: 5/7", "1:3", "1/2", "2:2", "2/1", "3:4", "0/3",
-                                                        "4:1", "1/1"}));
+  EXPECT_EQ(TextsOf(records),
+            (std::vector<std::string>{"Availability: 5/7", "1:3", "1/2", "2:2", "2/1", "3:4", "0/3", "4:1", "1/1"}));
   std::vector<DrawRecord> boxes, labels;
   for (const DrawRecord& record : records) {
     if (record.kind == DrawRecord::Kind::Rectangle) boxes.push_back(record);

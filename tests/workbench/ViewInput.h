@@ -46,8 +46,8 @@ inline void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers =
 }
 
 inline void Wheel(QWidget* widget, QPoint angleDelta, QPoint at = QPoint(10, 10)) {
-  QWheelEvent event(QPointF(at), widget->mapToGlobal(QPointF(at)), QPoint(), angleDelta, Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent event(QPointF(at), widget->mapToGlobal(QPointF(at)), QPoint(), angleDelta, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(widget, &event);
 }
 

@@ -10,11 +10,11 @@
 #include "WorkbenchFixture.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/Document.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/PrintInfo.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WindowWidgets.h"
-#include "platform/gui/Document.h"
 #include "resources/Resource.h"
 #include "workbench/ChildFrm.h"
 

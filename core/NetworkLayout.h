@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <utility>
 #include <vector>
 
 class CProject;
@@ -38,6 +40,7 @@ struct LayoutStatistics {
   int crossingsAfterOrdering = 0;   // after the mean-position ordering
   int crossingsAfterSearch = 0;     // after the crossing-reduction search
   int crossingsAfterTransposition = 0;  // after the final transposition, before the coordinates
+  int orderingRotations = 0;       // starting orders of the mean-position ordering
   int searchIterations = 0;
   long long searchMilliseconds = 0;
   long long totalMilliseconds = 0;
@@ -110,8 +113,20 @@ class CNetworkLayout {
   void SwapNodes(int a, int b);
   void RebuildMembers(int level);  // member p = the node at position p
 
-  // Crossing-reduction search; returns the number of iterations run.
-  int ReduceCrossingsBySearch(long long layoutStartMilliseconds);
+  // Crossing-reduction search, until the time limit after the layout start or
+  // the iteration budget.
+  struct SearchResult {
+    int iterations = 0;
+    int startTotal = 0;  // crossings when the search began
+    int bestTotal = 0;   // the lowest total it recorded, whose positions it restores
+  };
+  SearchResult ReduceCrossingsBySearch(long long layoutStartMilliseconds);
+  // Entry l (1..L-1): the share of levels 1..l in the arcs that touch a level;
+  // entry 0 is 0.
+  std::vector<float> ComputeLevelWeights() const;
+  // Draws a level in 1..L-1 by the weights, again while the level was chosen
+  // (lastChosen, 0 for never) more recently than both neighbours.
+  int DrawSearchLevel(const std::vector<float>& cumulativeWeights, const std::vector<int>& lastChosen) const;
   void MoveNode(int v, int t);
   void MoveBlock(int v, int t, int size);
 
@@ -137,6 +152,10 @@ class CNetworkLayout {
   static constexpr int kInfinity = 999999;
 
   void AssignCoordinates();
+  // Aligns the four candidate layouts to the narrowest one (the first of the
+  // smallest width over levels 0..L-1) and returns per node the sum of its two
+  // middle candidates.
+  std::vector<int> CombineCandidates(std::array<std::vector<int>, 4> x) const;
   void UntangleInnerSegments();
   bool TrySwapDummyChains(int a, int b, int level, bool down);
   Medians ComputeMedians() const;
@@ -153,6 +172,15 @@ class CNetworkLayout {
 
   LayeredNetwork m_network;
   LevelOrder m_order;
+  // Working storage of the crossing counts, kept between calls so the search's
+  // many local counts allocate nothing.
+  struct CountBuffers {
+    std::vector<std::pair<int, int>> arcs;
+    std::vector<int> compressed;
+    std::vector<int> keys;
+    std::vector<int> tree;
+  };
+  mutable CountBuffers m_buffers;
   LayoutStatistics m_statistics;
   bool m_empty = true;
   int m_iterationBudget = -1;

@@ -12,7 +12,7 @@ CAlgorithmSelectionDialog::CAlgorithmSelectionDialog(CWnd* parent) : CDialog(Alg
 BOOL CAlgorithmSelectionDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   m_algorithm = kAlgorithmTabuSearch;
-  CheckRadioButton(IDC_BASE_CONSTRUCTIVE, IDC_BASE_USER_DEFINED, IDC_BASE_TABU);
+  CheckDlgButton(IDC_BASE_TABU, 1);
   GetDlgItem(IDC_BASE_USER_DEFINED)->EnableWindow(m_userDefinedEnabled);
   return TRUE;
 }

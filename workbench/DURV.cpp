@@ -230,7 +230,7 @@ std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject&
 }
 
 CDURVApp::RunResult CDURVApp::RunSelectedAlgorithm() {
-  if (!HasOpenDocument()) return RunResult::Cancelled;
+  if (!HasOpenDocument() || GetOpenDocument()->GetActiveProject() == nullptr) return RunResult::Cancelled;
   CDURVDoc* document = GetOpenDocument();
   const CProject& project = *document->GetActiveProject();
   const bool resourceConstrained =
@@ -281,12 +281,14 @@ void CDURVApp::ChooseAlgorithm(AlgorithmCode algorithm) {
 void CDURVApp::OnEarlyStartSchedule() { ChooseAlgorithm(kAlgorithmEarlyStart); }
 
 void CDURVApp::OnUpdateEarlyStartSchedule(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmEarlyStart ? 1 : 0);
 }
 
 void CDURVApp::OnLateStartSchedule() { ChooseAlgorithm(kAlgorithmLateStart); }
 
 void CDURVApp::OnUpdateLateStartSchedule(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmLateStart ? 1 : 0);
 }
 
@@ -305,12 +307,14 @@ void CDURVApp::OnConstructiveHeuristic() {
 }
 
 void CDURVApp::OnUpdateConstructiveHeuristic(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmConstructive ? 1 : 0);
 }
 
 void CDURVApp::OnBrakmoorQuessel() { ChooseAlgorithm(kAlgorithmBranchAndBound); }
 
 void CDURVApp::OnUpdateBrakmoorQuessel(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmBranchAndBound ? 1 : 0);
 }
 
@@ -322,6 +326,7 @@ void CDURVApp::OnTabuSearch() {
 }
 
 void CDURVApp::OnUpdateTabuSearch(CCmdUI* cmdUI) {
+  cmdUI->Enable();
   cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmTabuSearch ? 1 : 0);
 }
 
@@ -340,7 +345,10 @@ void CDURVApp::OnSTC() {
   ChooseAlgorithm(kAlgorithmSTC);
 }
 
-void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) { cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmSTC ? 1 : 0); }
+void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmSTC ? 1 : 0);
+}
 
 void CDURVApp::OnCalculateSchedule() {
   const RunResult result = RunSelectedAlgorithm();
@@ -357,7 +365,7 @@ void CDURVApp::OnCalculateSchedule() {
 }
 
 void CDURVApp::OnUpdateCalculateSchedule(CCmdUI* cmdUI) {
-  // A document that failed to load is closed with its windows still listed; it has no project.
+  // A document still being opened has no project yet.
   const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
   cmdUI->Enable(project != nullptr && project->HasActivities());
 }

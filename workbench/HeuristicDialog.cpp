@@ -17,10 +17,9 @@ void CHeuristicDialog::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CHeuristicDialog::OnInitDialog() {
-  // Loads the data while the rule list is still empty; the list is filled below.
+  // Loads the data, the radio buttons included, while the rule list is still
+  // empty; the list is filled and its rule selected below.
   CDialog::OnInitDialog();
-  CheckRadioButton(IDC_FORWARD_PLANNING, IDC_BIDIRECTIONAL_PLANNING, IDC_FORWARD_PLANNING + m_directionIndex);
-  CheckRadioButton(IDC_SERIAL_SCHEME, IDC_PARALLEL_SCHEME, IDC_SERIAL_SCHEME + m_schemeIndex);
   for (const char* name : g_heuristicNames) m_ruleCombo.AddString(name);
   m_ruleCombo.SetCurSel(m_ruleIndex);
   return TRUE;

@@ -59,8 +59,7 @@ void CServiceLevelDialog::OnDrawItem(int id, CDC* dc, const CRect& rect) {
 
 void CServiceLevelDialog::DrawDistribution(CDC* dc, const CRect& rc) {
   const COLORREF background = RGB(212, 208, 200);
-  CBrush fill(background);
-  dc->FillRect(CRect(rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2), &fill);
+  dc->FillSolidRect(CRect(rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2), background);
   dc->SetBkColor(background);
 
   const int x0 = rc.left + 70;
@@ -68,8 +67,7 @@ void CServiceLevelDialog::DrawDistribution(CDC* dc, const CRect& rc) {
   const int xR = rc.right - 10;
 
   CFont italic;
-  italic.CreateFont(16, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  italic.CreateFont(16, FW_NORMAL, TRUE, "Arial");
   CFont* previousFont = dc->SelectObject(&italic);
   dc->TextOut(5, 10, "F(t)");
   dc->TextOut(xR - 5, yB + 5, "t");

@@ -56,10 +56,10 @@ TEST_F(AnalysedBaseline, DraggingTheDeadlineUpdatesBothLabelsAndTheLevelSliderWi
     EXPECT_EQ(d.GetDlgItemText(IDC_LEVEL_VALUE), "95");
     EXPECT_EQ(d.GetDlgItemText(IDC_DEADLINE_VALUE), std::to_string(dialog.GetDeadline()));
     auto* deadline = static_cast<CSliderCtrl*>(d.GetDlgItem(IDC_DEADLINE_SLIDER));
-    EXPECT_EQ(deadline->GetRangeMin(), m0);
     EXPECT_EQ(deadline->GetPos(), dialog.GetDeadline());
 
-    user::DragSlider(d, IDC_DEADLINE_SLIDER, m0);
+    // The slider stops at the baseline makespan.
+    user::DragSlider(d, IDC_DEADLINE_SLIDER, 0);
     const int level = dialog.GetModel().GetLevel();
     EXPECT_EQ(d.GetDlgItemText(IDC_DEADLINE_VALUE), std::to_string(m0));
     EXPECT_EQ(d.GetDlgItemText(IDC_LEVEL_VALUE), std::to_string(level));

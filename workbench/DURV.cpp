@@ -446,8 +446,8 @@ void CDURVApp::OnUpdateShowAllProfiles(CCmdUI* cmdUI) { cmdUI->Enable(HasProfile
 
 void CDURVApp::OnShowVerticalGanttChart() {
   if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
-    mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView),
-                                m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart);
+    const bool timeWindows = m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart;
+    mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView), timeWindows);
   }
 }
 

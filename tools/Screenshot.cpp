@@ -2,15 +2,19 @@
 // file, optionally with a project open and commands run on it, so that a
 // reviewer can see it without a desktop (run it under xvfb-run).
 //
-//   varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window]
+//   varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] [--select ACTIVITY]
+//
+// --select selects an activity in the active network window.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Screenshot.h"
 #include "workbench/DURV.h"
+#include "workbench/TekenView1.h"
 
 int main(int argc, char** argv) {
   platform::gui::ScreenshotRequest request;
@@ -25,6 +29,11 @@ int main(int argc, char** argv) {
         return 2;
       }
       request.commands.push_back(static_cast<UINT>(id));
+    } else if (std::strcmp(argv[i], "--select") == 0 && i + 1 < argc) {
+      const int activity = std::atoi(argv[++i]);
+      request.afterCommands = [activity](CMDIFrameWnd& frame) {
+        if (auto* view = dynamic_cast<CTekenView*>(frame.GetActiveView())) view->SetSelectedActivity(activity);
+      };
     } else if (request.output.empty()) {
       request.output = argv[i];
     } else if (request.arguments.empty()) {
@@ -35,7 +44,9 @@ int main(int argc, char** argv) {
     }
   }
   if (request.output.empty()) {
-    std::fprintf(stderr, "usage: varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window]\n");
+    std::fprintf(stderr,
+                 "usage: varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] "
+                 "[--select ACTIVITY]\n");
     return 2;
   }
   return platform::gui::TakeScreenshot(argc, argv, [] { return std::make_unique<CDURVApp>(); }, request);

@@ -7,6 +7,7 @@
 
 #include "platform/gui/FrameworkTypes.h"
 
+class CMDIFrameWnd;
 class CWinApp;
 
 namespace platform::gui {
@@ -19,6 +20,9 @@ struct ScreenshotRequest {
   std::vector<std::string> arguments;
   std::vector<UINT> commands;
   bool activeDocumentWindow = false;  // grab that window in place of the main window
+  // Runs after the commands, to put the windows in a state no command reaches
+  // (an activity selected in the network view).
+  std::function<void(CMDIFrameWnd&)> afterCommands;
 };
 
 // Starts the application (settings kept apart from the user's), shows its main

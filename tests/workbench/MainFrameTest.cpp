@@ -38,10 +38,8 @@ TEST_F(WorkbenchTest, ProgressTextIsPaintedAtOnce) {
     if (label->text() == "Ready") pane = label;
   }
   ASSERT_NE(pane, nullptr);
-  PaintCounter counter;
-  pane->installEventFilter(&counter);
+  PaintCounter counter(pane);
   Frame()->ReportProgress(50);
-  EXPECT_GE(counter.paints, 1);
+  EXPECT_GE(counter.Painted(), 1);
   EXPECT_EQ(pane->text(), "50% completed");
-  pane->removeEventFilter(&counter);
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QWidget>
 #include <cmath>
 
 #include "ChartTestProjects.h"
@@ -193,12 +191,9 @@ TEST_F(WorkbenchTest, ChangingTheAppearanceRepaintsTheProfile) {
   auto* view = dynamic_cast<CProfileView*>(frame->GetActiveView());
   ASSERT_NE(view, nullptr);
   frame->GetWidget()->show();
-  QCoreApplication::processEvents();
-  PaintCounter counter;
-  view->GetWidget()->installEventFilter(&counter);
+  PaintCounter counter(view->GetWidget());
+  counter.Take();
   ASSERT_TRUE(frame->ExecuteCommand(ID_SKYLINE_RESOURCE_PROFILE));
-  QCoreApplication::processEvents();
   EXPECT_EQ(view->GetAppearance(), 1);
-  EXPECT_GE(counter.paints, 1);
-  view->GetWidget()->removeEventFilter(&counter);
+  EXPECT_GT(counter.Take(), 0);
 }

@@ -8,6 +8,15 @@ class CDURVDoc;
 // activity-on-the-node network.
 class CTekenView : public CView {
  public:
+  CTekenView();
   CDURVDoc* GetDocument() const;
   void OnDraw(CDC* dc) override;
+
+  // The robust-scheduling data of the active project (TekenViewRobustData.cpp).
+  void OnSaveRobustSchedulingData();
+  void OnReadRobustSchedulingData();
+  void OnShowRobustSchedulingData();
+
+ private:
+  void MapRobustDataCommands();
 };

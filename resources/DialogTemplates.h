@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/FrameworkTypes.h"
 
@@ -63,5 +66,8 @@ const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& ProjectPropertiesTemplate();
 const DialogTemplate& NbResourcesTemplate();
 const DialogTemplate& ActivityPropertiesTemplate();
+// The controls both activity dialogs show on their left: the activity's group
+// with its duration, its requirements and a labelled list of activities.
+std::vector<ControlTemplate> ActivityBasicsControls(const std::string& listLabel, int listId);
 const DialogTemplate& AddActivityTemplate();
 const DialogTemplate& RobustDataTemplate();

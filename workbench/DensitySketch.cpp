@@ -48,8 +48,7 @@ void DrawDensity(CDC& dc, const CRect& area, int a, int c, int b) {
   line({30, 5}, {35, 10});
 
   CFont font;
-  font.CreateFont(16, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  font.CreateFont(16, FW_NORMAL, TRUE, "Arial");
   CFont* previousFont = dc.SelectObject(&font);
   dc.SetBkColor(kBackground);
   const CPoint label = at({5, 10});

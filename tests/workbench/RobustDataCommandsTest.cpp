@@ -129,7 +129,7 @@ TEST_F(RobustDataCommandsTest, TheDataDialogInstallsItsCopyOnlyOnOk) {
     script.Then([&](CDialog& d) { changeWeight(d), user::Click(d, IDCANCEL); })
         .Then([](CDialog& d) { user::TypeText(d, IDC_WEIGHT, "60"), user::Click(d, IDOK); });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_ROBUST_DATA));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.Shown(), (std::vector<int>{IDD_ROBUST_DATA, IDD_ACTIVITY_PROPERTIES}));
   }
   EXPECT_FALSE(m_document->IsCloneActive());
   EXPECT_EQ(WriteRobustData(*committed), before);

@@ -5,7 +5,6 @@
 #include "core/Project.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
-#include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/RobustDataDialog.h"
 #include "workbench/RobustDataFile.h"
@@ -20,12 +19,6 @@ CFileDialog RobustDataFileDialog(bool open) {
 }
 
 }  // namespace
-
-void CTekenView::MapRobustDataCommands() {
-  MapCommand(ID_SAVE_ROBUST_DATA, &CTekenView::OnSaveRobustSchedulingData);
-  MapCommand(ID_READ_ROBUST_DATA, &CTekenView::OnReadRobustSchedulingData);
-  MapCommand(ID_SHOW_ROBUST_DATA, &CTekenView::OnShowRobustSchedulingData);
-}
 
 void CTekenView::OnSaveRobustSchedulingData() {
   CFileDialog dialog = RobustDataFileDialog(false);

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kLargestDuration = 10000;
+// Durations and requirements are entered within 0..10000.
+constexpr int kLargestEntry = 10000;
 constexpr int kLargestWeight = 100;
 
 // Spins of the distribution: a 1..duration, c a..b, b c..max(10, 2 x duration).
@@ -82,9 +83,9 @@ void CActivityPropertiesDialog::DoDataExchange(CDataExchange* pDX) {
   DDX_CBIndex(pDX, IDC_ACTIVITY_RESOURCE_TYPE, m_selectedResourceType);
   if (pDX->m_bSaveAndValidate) m_caretIndex = m_successorList.GetCaretIndex();
   DDX_Text(pDX, IDC_DURATION, m_duration);
-  DDV_MinMaxInt(pDX, m_duration, 0, kLargestDuration);
+  DDV_MinMaxInt(pDX, m_duration, 0, kLargestEntry);
   DDX_Text(pDX, IDC_REQUIREMENT, m_requirement);
-  DDV_MinMaxInt(pDX, m_requirement, 0, kLargestDuration);
+  DDV_MinMaxInt(pDX, m_requirement, 0, kLargestEntry);
   DDX_Text(pDX, IDC_PARAMETER_A, m_a);
   DDX_Text(pDX, IDC_PARAMETER_C, m_c);
   DDX_Text(pDX, IDC_PARAMETER_B, m_b);
@@ -96,7 +97,7 @@ BOOL CActivityPropertiesDialog::OnInitDialog() {
   SetDlgItemText(IDC_ACTIVITY_GROUP, "Properties of activity " + std::to_string(m_activity));
   m_requirements.FillTypes(*this);
   m_selectedResourceType = 0;
-  Spin(IDC_DURATION_SPIN)->SetRange(0, kLargestDuration);
+  Spin(IDC_DURATION_SPIN)->SetRange(0, kLargestEntry);
   const int end = m_project->GetNumberOfActivities() - 1;
   for (int j = 0; j < static_cast<int>(m_allowedList.size()); ++j) {
     const int activity = m_allowedList[j];
@@ -133,7 +134,7 @@ void CActivityPropertiesDialog::OnSelchangeResourceType() {
 void CActivityPropertiesDialog::OnChangeRequirement() {
   if (m_selectedResourceType == -1) return;
   UpdateData(TRUE);
-  m_requirements.Record(m_selectedResourceType, GetDlgItemText(IDC_REQUIREMENT), kLargestDuration);
+  m_requirements.Record(m_selectedResourceType, GetDlgItemText(IDC_REQUIREMENT), kLargestEntry);
 }
 
 void CActivityPropertiesDialog::OnSelchangeSuccessors() {
@@ -152,7 +153,7 @@ void CActivityPropertiesDialog::OnChangeDuration() {
   const int previous = m_duration;
   UpdateData(TRUE);
   int d = 0;
-  if (!ReadField(IDC_DURATION, d) || d < 0 || d > kLargestDuration) {
+  if (!ReadField(IDC_DURATION, d) || d < 0 || d > kLargestEntry) {
     // A duration the field refuses moves nothing else.
     m_duration = previous;
     return;

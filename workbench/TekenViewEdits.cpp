@@ -10,6 +10,7 @@
 // A changed successor list needs a new layout; other edits only change labels.
 void CTekenView::OnLButtonDblClk(UINT flags, CPoint point) {
   CView::OnLButtonDblClk(flags, point);
+  if (GetDocument()->GetActiveProject() == nullptr) return;
   const int activity = HitTest(point.x, point.y);
   platform::Trace("Clicked on activity %d\n", activity);
   CDURVDoc& document = *GetDocument();
@@ -28,6 +29,7 @@ void CTekenView::OnLButtonDblClk(UINT flags, CPoint point) {
 // No paint draws while the dialog is open: the active project and the layout
 // differ in size until the network is laid out again.
 void CTekenView::OnAddActivity() {
+  if (GetDocument()->GetActiveProject() == nullptr) return;
   m_drawingEnabled = false;
   AddActivity(*GetDocument());
   AllocateNodeRects(GetDocument()->GetActiveProject()->GetNumberOfActivities());

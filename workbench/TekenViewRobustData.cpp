@@ -21,10 +21,12 @@ CFileDialog RobustDataFileDialog(bool open) {
 }  // namespace
 
 void CTekenView::OnSaveRobustSchedulingData() {
+  const CProject* project = GetDocument()->GetActiveProject();
+  if (project == nullptr) return;
   CFileDialog dialog = RobustDataFileDialog(false);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
-  if (!WriteTextFile(path, WriteRobustData(*GetDocument()->GetActiveProject()))) {
+  if (!WriteTextFile(path, WriteRobustData(*project))) {
     AfxMessageBox("The robust scheduling data could not be saved: writing " + path + " failed.",
                   MB_OK | MB_ICONEXCLAMATION);
     return;
@@ -35,6 +37,8 @@ void CTekenView::OnSaveRobustSchedulingData() {
 // The data are checked and corrected against the active project's durations
 // and installed on a new edited copy, which keeps the edits of the previous one.
 void CTekenView::OnReadRobustSchedulingData() {
+  CDURVDoc* document = GetDocument();
+  if (document->GetActiveProject() == nullptr) return;
   CFileDialog dialog = RobustDataFileDialog(true);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
@@ -44,7 +48,6 @@ void CTekenView::OnReadRobustSchedulingData() {
                   MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  CDURVDoc* document = GetDocument();
   const CProject& active = *document->GetActiveProject();
   RobustDataReading reading = ReadRobustData(*text, active);
   if (!reading.rejection.empty()) {
@@ -63,6 +66,7 @@ void CTekenView::OnReadRobustSchedulingData() {
 
 void CTekenView::OnShowRobustSchedulingData() {
   CDURVDoc* document = GetDocument();
+  if (document->GetActiveProject() == nullptr) return;
   std::unique_ptr<CProject> copy = document->GetActiveProject()->Clone();
   CRobustDataDialog dialog(copy.get());
   if (dialog.DoModal() != IDOK) {

@@ -143,3 +143,18 @@ TEST_F(RobustDataCommandsTest, TheDataDialogInstallsItsCopyOnlyOnOk) {
   EXPECT_EQ(m_document->GetActiveProject()->GetWeight(2), 60);
   EXPECT_EQ(WriteRobustData(*committed), before);
 }
+
+// The corrections follow the edited copy's durations, and the newer copy keeps its edits.
+TEST_F(RobustDataCommandsTest, ReadingOverAnEditedCopyKeepsItsEdits) {
+  std::unique_ptr<CProject> edited = m_document->GetProject()->Clone();
+  edited->SetDuration(1, 9);
+  m_document->SetClone(std::move(edited));
+  Read("0 0 0 0 0\n1 5 1 2 4\n2 38 0 0 0\n");
+  EXPECT_EQ(NewBoxes(), (std::vector<std::string>{"The following changes were made to the input data:\n\n"
+                                                  "Parameter value b of activity 1 increased to 9\n",
+                                                  "Robust scheduling data read\n"}));
+  const CProject& copy = *m_document->GetActiveProject();
+  EXPECT_EQ(copy.GetDuration(1), 9);
+  EXPECT_EQ(copy.GetMaximumDuration(1), 9);
+  EXPECT_EQ(m_document->GetProject()->GetDuration(1), 3);
+}

@@ -29,6 +29,7 @@
 #include "workbench/DURVDoc.h"
 #include "workbench/GanttView.h"
 #include "workbench/HeuristicDialog.h"
+#include "workbench/MVDialog.h"
 #include "workbench/MainFrm.h"
 #include "workbench/MakespanView.h"
 #include "workbench/ProfileView.h"
@@ -106,6 +107,8 @@ CDURVApp::CDURVApp() : m_userLibrary(LoadUserLibrary(ExecutableDirectory())) {
   MapUpdateCommandUI(ID_CONTIGUOUS_ACTIVITY_BLOCKS, &CDURVApp::OnUpdateContiguousActivityBlocks);
   MapCommand(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnSkylineResourceProfile);
   MapUpdateCommandUI(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnUpdateSkylineResourceProfile);
+  MapCommand(ID_SHOW_PERFORMANCE_SUMMARY, &CDURVApp::OnShowAlgorithmPerformanceSummary);
+  MapUpdateCommandUI(ID_SHOW_PERFORMANCE_SUMMARY, &CDURVApp::OnUpdateShowAlgorithmPerformanceSummary);
 }
 
 BOOL CDURVApp::InitInstance() {
@@ -443,8 +446,8 @@ void CDURVApp::OnUpdateShowAllProfiles(CCmdUI* cmdUI) { cmdUI->Enable(HasProfile
 
 void CDURVApp::OnShowVerticalGanttChart() {
   if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
-    mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView),
-                                m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart);
+    const bool timeWindows = m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart;
+    mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView), timeWindows);
   }
 }
 
@@ -468,4 +471,24 @@ void CDURVApp::OnSkylineResourceProfile() {
 void CDURVApp::OnUpdateSkylineResourceProfile(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
   cmdUI->SetCheck(m_profileAppearance == kAppearanceSkyline ? 1 : 0);
+}
+
+void CDURVApp::OnShowAlgorithmPerformanceSummary() {
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  if (project == nullptr) return;
+  // A requirement above its availability leaves the constructive runs without
+  // a schedule and stops the optimal procedure: no window then.
+  if (!CheckRequirementsFit(*project)) return;
+  CMVDialog dialog;
+  if (dialog.DoModal() != IDOK) return;
+  if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
+    mainFrame->CreatePerformanceView(m_summaryTemplate, RUNTIME_CLASS(CMakespanView), dialog.GetIncludeOptimal(),
+                                     dialog.GetIncludeTabu(), dialog.GetTimeLimit());
+  }
+}
+
+void CDURVApp::OnUpdateShowAlgorithmPerformanceSummary(CCmdUI* cmdUI) {
+  // A document that is still being opened has no project yet.
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  cmdUI->Enable(project != nullptr && project->HasActivities() && !HasMakespanView());
 }

@@ -112,6 +112,8 @@ class CDURVApp : public CWinApp {
   void OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI);
   void OnSkylineResourceProfile();
   void OnUpdateSkylineResourceProfile(CCmdUI* cmdUI);
+  void OnShowAlgorithmPerformanceSummary();
+  void OnUpdateShowAlgorithmPerformanceSummary(CCmdUI* cmdUI);
 
   // The choices of the next calculation; none is saved between runs.
   AlgorithmCode m_selectedAlgorithm = kAlgorithmEarlyStart;

@@ -6,9 +6,11 @@
 #include "platform/Trace.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/FrameworkIds.h"
+#include "platform/gui/MessageBox.h"
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/NetworkGeometry.h"
+#include "workbench/ProjectStatistics.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ LaidOutNetwork LaidOut(const CNetworkLayout& layout) {
 CTekenView::CTekenView() {
   MapCommand(ID_REDRAW_PROJECT_NETWORK, &CTekenView::OnRedrawProjectNetwork);
   MapCommand(ID_FILE_PRINT, &CView::OnFilePrint);
+  MapCommand(ID_SHOW_PROJECT_STATISTICS, &CTekenView::OnShowProjectStatistics);
   MapCommand(ID_ADD_ACTIVITY, &CTekenView::OnAddActivity);
   MapCommand(ID_SAVE_ROBUST_DATA, &CTekenView::OnSaveRobustSchedulingData);
   MapCommand(ID_READ_ROBUST_DATA, &CTekenView::OnReadRobustSchedulingData);
@@ -153,6 +156,8 @@ void CTekenView::Relayout() {
 }
 
 void CTekenView::OnRedrawProjectNetwork() { Relayout(); }
+
+void CTekenView::OnShowProjectStatistics() { AfxMessageBox(ProjectStatisticsText(*GetDocument()->GetActiveProject())); }
 
 void CTekenView::OnLButtonUp(UINT flags, CPoint point) {
   const int hit = HitTest(point.x, point.y);

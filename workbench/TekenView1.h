@@ -33,6 +33,8 @@ class CTekenView : public CView {
   // Lays out the active project again and repaints; no paint draws meanwhile.
   void Relayout();
   void OnRedrawProjectNetwork();
+  // "Show project statistics": the active project's network metrics in a message box.
+  void OnShowProjectStatistics();
 
   void OnLButtonUp(UINT flags, CPoint point) override;
   // Edits the activity under the point, or the availabilities on white space

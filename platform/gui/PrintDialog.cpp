@@ -12,8 +12,6 @@ PrintDialogSink* g_sink = nullptr;
 
 }  // namespace
 
-void SetPrintDialogSink(PrintDialogSink* sink) { g_sink = sink; }
-
 bool ChoosePrinter(QPrinter* printer) {
   if (g_sink == nullptr) {
     QPrintDialog dialog(printer, QApplication::activeWindow());

@@ -16,9 +16,6 @@ class PrintDialogSink {
   virtual std::optional<std::string> ChoosePdfFile() = 0;
 };
 
-// nullptr restores the real print dialog.
-void SetPrintDialogSink(PrintDialogSink* sink);
-
 // Shows the print dialog for the printer; false when the user cancelled.
 bool ChoosePrinter(QPrinter* printer);
 

@@ -368,8 +368,8 @@ TEST_F(ScheduleCalculationTest, AProcedureThatFindsNoScheduleCommitsNothingAndSa
   CProject* copy = EditCopy();
   static_cast<CMDIChildWnd*>(Profiles()[0]->GetParentFrame())->OnClose();
   ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
-  EXPECT_EQ(m_boxes.Texts(),
-            std::vector<std::string>{"No schedule was calculated: the selected procedure found none for this project."});
+  const std::string noSchedule = "No schedule was calculated: the selected procedure found none for this project.";
+  EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{noSchedule});
   EXPECT_TRUE(Document()->IsCloneActive());
   EXPECT_FALSE(copy->HasSchedule());
   EXPECT_TRUE(Profiles().empty());

@@ -10,6 +10,7 @@
 #include "WorkbenchFixture.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DocTemplate.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/PrintDialog.h"
 #include "platform/gui/PrintInfo.h"
@@ -126,6 +127,15 @@ TEST(ViewLayer, PrintingDrawsOnePageOnThePrinterOrNothingWhenCancelled) {
   const QByteArray bytes = pdf.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+
+  // A printer that cannot be opened says so and draws nothing.
+  platform::gui::MessageBoxRecorder boxes;
+  script.QueueAnswer((directory.path() + "/missing/page.pdf").toStdString());
+  window.view.log.clear();
+  window.view.OnFilePrint();
+  EXPECT_TRUE(window.view.log.empty());
+  ASSERT_EQ(boxes.Entries().size(), 1u);
+  EXPECT_EQ(boxes.Entries()[0].text, "The printer could not be opened; nothing was printed.");
 }
 
 // A document template whose view logs; its document processes events while it

@@ -52,7 +52,7 @@ std::string Robust(CDialog& d) {
          d.GetDlgItemText(IDC_PARAMETER_B) + " " + d.GetDlgItemText(IDC_WEIGHT);
 }
 
-// Opens the activity dialog on `activity`, runs `act` in it, and returns the result.
+// Shows the dialog, runs `act` in it, and returns the result.
 int RunActivityDialog(CActivityPropertiesDialog& dialog, std::function<void(CDialog&)> act) {
   ModalDialogScript script;
   script.Then(std::move(act));

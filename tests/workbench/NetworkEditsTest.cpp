@@ -1,4 +1,5 @@
 #include <QPoint>
+#include <algorithm>
 
 #include "ViewInput.h"
 #include "WorkbenchFixture.h"

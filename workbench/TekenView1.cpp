@@ -43,6 +43,10 @@ CTekenView::CTekenView() {
   MapCommand(ID_REDRAW_PROJECT_NETWORK, &CTekenView::OnRedrawProjectNetwork);
   MapCommand(ID_FILE_PRINT, &CView::OnFilePrint);
   MapCommand(ID_SHOW_PROJECT_STATISTICS, &CTekenView::OnShowProjectStatistics);
+  MapCommand(ID_ADD_ACTIVITY, &CTekenView::OnAddActivity);
+  MapCommand(ID_SAVE_ROBUST_DATA, &CTekenView::OnSaveRobustSchedulingData);
+  MapCommand(ID_READ_ROBUST_DATA, &CTekenView::OnReadRobustSchedulingData);
+  MapCommand(ID_SHOW_ROBUST_DATA, &CTekenView::OnShowRobustSchedulingData);
   platform::Trace("CTekenView created\n");
 }
 

@@ -37,6 +37,9 @@ class CTekenView : public CView {
   void OnShowProjectStatistics();
 
   void OnLButtonUp(UINT flags, CPoint point) override;
+  // Edits the activity under the point, or the availabilities on white space
+  // (TekenViewEdits.cpp).
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
   void OnKeyUp(UINT key, UINT repeatCount, UINT flags) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
@@ -45,6 +48,13 @@ class CTekenView : public CView {
   virtual void Zoom(bool out);
   // Installs the active project without the activity as the edited copy and lays it out.
   virtual void DeleteActivity(int activity);
+  // Adds an activity and lays the network out again, also after Cancel (TekenViewEdits.cpp).
+  void OnAddActivity();
+
+  // The robust-scheduling data of the active project (TekenViewRobustData.cpp).
+  void OnSaveRobustSchedulingData();
+  void OnReadRobustSchedulingData();
+  void OnShowRobustSchedulingData();
 
   int GetSelectedActivity() const { return m_selectedActivity; }
   void SetSelectedActivity(int activity) { m_selectedActivity = activity; }

@@ -128,7 +128,7 @@ TEST_F(TekenViewTest, BoxesShowActivityAndDurationOverTheRequirementsAndTheSelec
   }
 }
 
-TEST_F(TekenViewTest, AClickSelectsTogglesOrMovesTheSelectionAndADoubleClickActsAsOneClick) {
+TEST_F(TekenViewTest, AClickSelectsTogglesOrMovesTheSelectionAndADoubleClickClearsIt) {
   CTekenView* view = Open(kNetwork);
   ASSERT_NE(view, nullptr);
   const std::vector<DrawRecord> boxes = Boxes(view);
@@ -151,8 +151,12 @@ TEST_F(TekenViewTest, AClickSelectsTogglesOrMovesTheSelectionAndADoubleClickActs
       {kClick, 1, -1, true, "Activity 1 deselected\n"},
       {kClick, 3, 3, true, "Selected activity 3\n"},
       {kClick, 2, 2, true, "Selected activity 2 instead of 3\n"},
-      {kDoubleClick, 4, 4, true, "Selected activity 4 instead of 2\n"},
+      // The double click's first click selects; the double click itself edits
+      // the activity (cancelled here) and clears the selection.
+      {kDoubleClick, 4, -1, true, "Selected activity 4 instead of 2\nClicked on activity 4\n"},
   };
+  platform::gui::ModalDialogScript script;
+  script.Then([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
   for (const auto& step : steps) {
     SCOPED_TRACE(step.traced);
     const size_t traced = trace.Text().size();

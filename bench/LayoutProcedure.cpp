@@ -140,6 +140,7 @@ const bool kRegistered = RegisterBenchProcedure(
      "--dot PROGRAM draws the same arcs with Graphviz dot for comparison",
      {"iterations", "dot"},
      [](const BenchOptions&) { return std::vector<BenchRun>{}; },
+     {},
      RunLayout});
 
 }  // namespace

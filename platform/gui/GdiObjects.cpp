@@ -1,5 +1,7 @@
 #include "platform/gui/GdiObjects.h"
 
+#include <cstdlib>
+
 #include <QFont>
 #include <QFontMetrics>
 
@@ -9,14 +11,14 @@ namespace {
 constexpr int kScreenDotsPerInch = 96;
 }
 
+// A point size acts by its absolute value, so a size computed from a window too
+// small for it still gives a small font rather than one by cell height.
 BOOL CFont::CreatePointFont(int pointSizeTenths, const std::string& faceName, CDC*) {
-  const int height = (pointSizeTenths * kScreenDotsPerInch + 360) / 720;
-  return CreateFont(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, faceName);
+  const int height = (std::abs(pointSizeTenths) * kScreenDotsPerInch + 360) / 720;
+  return CreateFont(-height, FW_NORMAL, FALSE, faceName);
 }
 
-BOOL CFont::CreateFont(int height, int, int, int, int weight, BOOL italic, BOOL, BOOL, int, int, int, int, int,
-                       const std::string& faceName) {
+BOOL CFont::CreateFont(int height, int weight, BOOL italic, const std::string& faceName) {
   m_height = height;
   m_weight = weight == 0 ? FW_NORMAL : weight;
   m_italic = italic != FALSE;

@@ -20,16 +20,18 @@ class WndWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   CWnd* m_owner;
+  // Set by a double click: the release that follows it belongs to the double
+  // click and is not a button up of its own.
+  bool m_swallowRelease = false;
 };
 
 class MainWindow : public QMainWindow {

@@ -1,7 +1,9 @@
 #include "platform/gui/Wnd.h"
 
+#include <QTimer>
 #include <QWidget>
 
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/WindowWidgets.h"
 
 CWnd::~CWnd() { DestroyWidget(); }
@@ -10,6 +12,7 @@ void CWnd::AttachWidget(QWidget* widget) { m_widget = widget; }
 
 void CWnd::DestroyWidget() {
   if (m_widget == nullptr) return;
+  StopTimers();
   QWidget* widget = m_widget;
   m_widget = nullptr;
   if (auto* wnd = dynamic_cast<platform::gui::WndWidget*>(widget)) wnd->Detach();
@@ -26,35 +29,11 @@ void CWnd::SetWindowText(const std::string& text) {
 
 std::string CWnd::GetWindowText() const { return m_widget ? m_widget->windowTitle().toStdString() : std::string(); }
 
-void CWnd::ShowWindow(int showCommand) {
-  if (m_widget == nullptr) return;
-  switch (showCommand) {
-    case SW_HIDE:
-      m_widget->hide();
-      break;
-    case SW_SHOWMINIMIZED:
-      m_widget->showMinimized();
-      break;
-    case SW_SHOWMAXIMIZED:
-      m_widget->showMaximized();
-      break;
-    case SW_RESTORE:
-    case SW_SHOWNORMAL:
-      m_widget->showNormal();
-      break;
-    default:
-      m_widget->show();
-      break;
-  }
+void CWnd::ShowWindow(int) {
+  if (m_widget) m_widget->showNormal();
 }
 
 bool CWnd::IsWindowVisible() const { return m_widget != nullptr && m_widget->isVisible(); }
-
-void CWnd::EnableWindow(BOOL enable) {
-  if (m_widget) m_widget->setEnabled(enable != FALSE);
-}
-
-bool CWnd::IsWindowEnabled() const { return m_widget != nullptr && m_widget->isEnabled(); }
 
 void CWnd::SetFocus() {
   if (m_widget) m_widget->setFocus();
@@ -64,24 +43,38 @@ void CWnd::GetClientRect(CRect* rect) const {
   *rect = m_widget ? CRect(0, 0, m_widget->width(), m_widget->height()) : CRect();
 }
 
-void CWnd::GetWindowRect(CRect* rect) const {
-  if (m_widget == nullptr) {
-    *rect = CRect();
-    return;
-  }
-  const QRect frame = m_widget->frameGeometry();
-  const QPoint origin = m_widget->parentWidget() ? m_widget->parentWidget()->mapToGlobal(frame.topLeft()) : frame.topLeft();
-  *rect = CRect(origin.x(), origin.y(), origin.x() + frame.width(), origin.y() + frame.height());
-}
-
-void CWnd::MoveWindow(int x, int y, int width, int height) {
-  if (m_widget) m_widget->setGeometry(x, y, width, height);
-}
-
 void CWnd::Invalidate(BOOL) {
   if (m_widget) m_widget->update();
 }
 
 void CWnd::UpdateWindow() {
   if (m_widget) m_widget->repaint();
+}
+
+UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
+  if (m_widget == nullptr) return 0;
+  QTimer*& timer = m_timers[id];
+  if (timer == nullptr) {
+    timer = new QTimer(m_widget);
+    QObject::connect(timer, &QTimer::timeout,
+                     [this, id] { platform::gui::RunAtCommandBoundary([this, id] { OnTimer(id); }); });
+  }
+  timer->start(static_cast<int>(elapseMs));
+  return id;
+}
+
+BOOL CWnd::KillTimer(UINT id) {
+  const auto found = m_timers.find(id);
+  if (found == m_timers.end()) return FALSE;
+  QTimer* timer = found->second;
+  m_timers.erase(found);
+  // The timer may be the one whose call is running now.
+  timer->stop();
+  timer->disconnect();
+  timer->deleteLater();
+  return TRUE;
+}
+
+void CWnd::StopTimers() {
+  while (!m_timers.empty()) KillTimer(m_timers.begin()->first);
 }

@@ -1,28 +1,21 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/Types.h"
 
+class QTimer;
 class QWidget;
 
-// Show states of ShowWindow.
-constexpr int SW_HIDE = 0;
+// The show state a program starts with: the window at its normal size.
 constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOWMINIMIZED = 2;
-constexpr int SW_SHOWMAXIMIZED = 3;
-constexpr int SW_SHOW = 5;
-constexpr int SW_RESTORE = 9;
 
-// Key and button state flags of mouse messages.
-constexpr UINT MK_LBUTTON = 0x0001;
-constexpr UINT MK_RBUTTON = 0x0002;
-constexpr UINT MK_SHIFT = 0x0004;
-constexpr UINT MK_CONTROL = 0x0008;
-
-// Virtual key codes the views react to.
+// Virtual key codes the views react to; the window delivers no other keys.
 constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_ADD = 0x6B;       // plus on the numeric keypad
+constexpr UINT VK_SUBTRACT = 0x6D;  // minus on the numeric keypad
 
 // A window: the framework object wrapped around one Qt widget. The wrapper owns
 // its widget; when the wrapper goes, the widget is hidden and deleted from the
@@ -38,29 +31,32 @@ class CWnd : public CCmdTarget {
 
   void SetWindowText(const std::string& text);
   std::string GetWindowText() const;
+  // Shows the window at its normal size (SW_SHOWNORMAL is the only show state).
   void ShowWindow(int showCommand);
   bool IsWindowVisible() const;
-  void EnableWindow(BOOL enable = TRUE);
-  bool IsWindowEnabled() const;
   void SetFocus();
   void GetClientRect(CRect* rect) const;
-  void GetWindowRect(CRect* rect) const;
-  void MoveWindow(int x, int y, int width, int height);
   // Schedules a repaint of the whole client area.
   void Invalidate(BOOL erase = TRUE);
   // Repaints now, without processing any other event.
   void UpdateWindow();
+  // Calls OnTimer(id) every elapseMs milliseconds until KillTimer(id), each
+  // call at the command boundary; 0 ms fires on every pass of the event loop.
+  // Setting an id again restarts it with the new elapse. Returns id, or 0
+  // when the window has no widget.
+  UINT SetTimer(UINT id, UINT elapseMs);
+  BOOL KillTimer(UINT id);
 
-  // Messages a derived window may handle; the defaults do nothing.
+  // Messages a derived window may handle; the defaults do nothing. No view
+  // reads the key and button state, so the flags of mouse messages are 0.
   virtual void OnPaint() {}
-  virtual void OnSize(UINT /*type*/, int /*cx*/, int /*cy*/) {}
-  virtual void OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {}
   virtual void OnLButtonUp(UINT /*flags*/, CPoint /*point*/) {}
   virtual void OnLButtonDblClk(UINT /*flags*/, CPoint /*point*/) {}
-  virtual void OnRButtonDown(UINT /*flags*/, CPoint /*point*/) {}
-  virtual void OnMouseMove(UINT /*flags*/, CPoint /*point*/) {}
   virtual BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, CPoint /*point*/) { return FALSE; }
   virtual void OnKeyDown(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
+  // Once per release: a held key repeats its key down, never its key up.
+  virtual void OnKeyUp(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
+  virtual void OnTimer(UINT /*id*/) {}
 
   // Takes ownership of the widget that this window wraps (the layer's frames
   // and dialogs call it when they create a window).
@@ -68,5 +64,7 @@ class CWnd : public CCmdTarget {
   void DestroyWidget();
 
  private:
+  void StopTimers();
   QWidget* m_widget = nullptr;
+  std::map<UINT, QTimer*> m_timers;  // owned by the widget
 };

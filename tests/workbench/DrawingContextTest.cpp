@@ -59,8 +59,7 @@ TEST(DrawingContext, FontsByCellHeightAndByPointSizeGrowWithTheirSize) {
   CFont small, large, cell;
   small.CreatePointFont(80, "MS Sans Serif");
   large.CreatePointFont(130, "MS Sans Serif");
-  cell.CreateFont(16, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  cell.CreateFont(16, FW_NORMAL, TRUE, "Arial");
   dc.SelectObject(&small);
   const CSize smallExtent = dc.GetTextExtent("p(x)");
   dc.SelectObject(&large);
@@ -70,6 +69,18 @@ TEST(DrawingContext, FontsByCellHeightAndByPointSizeGrowWithTheirSize) {
   EXPECT_LT(smallExtent.cx, largeExtent.cx);
   EXPECT_LT(smallExtent.cy, largeExtent.cy);
   EXPECT_NEAR(cellExtent.cy, 16, 1);
+}
+
+TEST(DrawingContext, PointSizesActByTheirAbsoluteValue) {
+  CFont positive, negative, zero, defaultSize;
+  positive.CreatePointFont(75, "");
+  negative.CreatePointFont(-75, "");
+  zero.CreatePointFont(0, "");
+  defaultSize.CreateFont(0, FW_NORMAL, FALSE, "");
+  EXPECT_EQ(positive.PixelSize(), 10);
+  EXPECT_EQ(negative.PixelSize(), positive.PixelSize());
+  EXPECT_EQ(negative.m_height, positive.m_height);
+  EXPECT_EQ(zero.PixelSize(), defaultSize.PixelSize());
 }
 
 // The painter implementation keeps the original's edges: a rectangle covers
@@ -108,4 +119,24 @@ TEST(DrawingContext, PainterPieRunsCounterclockwise) {
   }
   EXPECT_EQ(image.pixelColor(10, 20), QColor(0, 255, 0));
   EXPECT_EQ(image.pixelColor(30, 20), QColor(255, 255, 255));
+}
+
+// A wide pen's line covers its end points with round caps; a thin line stops at them.
+TEST(DrawingContext, PainterWidePensHaveRoundEnds) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    CPen wide(PS_SOLID, 4, RGB(0, 0, 255));
+    CPen* previous = dc.SelectObject(&wide);
+    dc.MoveTo(10, 10);
+    dc.LineTo(30, 10);
+    dc.SelectObject(previous);
+    dc.MoveTo(10, 30);
+    dc.LineTo(30, 30);
+  }
+  EXPECT_EQ(image.pixelColor(9, 10), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(31, 10), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(9, 30), QColor(255, 255, 255));
 }

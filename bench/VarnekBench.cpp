@@ -300,7 +300,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const std::vector<BenchRun> runs = FindBenchProcedure(line.procedure)->expand(line.options);
+  const BenchProcedure& procedure = *FindBenchProcedure(line.procedure);
+  if (procedure.runFiles) return procedure.runFiles(files, line.options);
+  const std::vector<BenchRun> runs = procedure.expand(line.options);
   Totals totals;
   bool unreadable = false;
   for (const std::string& path : files) {

@@ -48,7 +48,9 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   }
   // The decoding keeps two profiles of T periods each, as large as the
   // schemes' one of 2T.
-  if (!IsWithinProfileBudget(project, 2 * std::int64_t{project->GetSumOfDurations()})) return {};
+  std::int64_t sumOfDurations = 0;
+  for (int a = 0; a < project->GetNumberOfActivities(); ++a) sumOfDurations += project->GetDuration(a);
+  if (!IsWithinProfileBudget(project, 2 * sumOfDurations)) return {};
   const TopologicalNumbering numbering = ComputeTopologicalNumbering(*project);
 
   m_n = project->GetNumberOfActivities();

@@ -163,7 +163,7 @@ TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
     platform::TraceCapture trace;
     EXPECT_TRUE(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
     EXPECT_TRUE(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
-    EXPECT_TRUE(trace.Contains("No schedule: a horizon of 2000000000 periods over 1 resource types")) << trace.Text();
+    EXPECT_TRUE(trace.Contains("No schedule: a horizon of 2000000000 periods over 1 resource type needs")) << trace.Text();
   }
 }
 

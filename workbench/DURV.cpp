@@ -91,7 +91,7 @@ BOOL CDURVApp::InitInstance() {
       IDR_MAKESPANTYPE, RUNTIME_CLASS(CDURVDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CMakespanView)));
 
   auto mainFrame = std::make_unique<CMainFrame>();
-  if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
+  if (!mainFrame->LoadFrame(IDR_MAINFRAME)) return FALSE;
   SetMainWnd(std::move(mainFrame));
 
   // No empty document at start; a file named on the command line opens.

@@ -16,8 +16,8 @@ namespace {
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 }
 
-int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
-  if (CMDIFrameWnd::OnCreate(createStruct) == -1) return -1;
+int CMainFrame::OnCreate() {
+  if (CMDIFrameWnd::OnCreate() == -1) return -1;
   if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
     platform::Trace("Failed to create toolbar\n");
     return -1;
@@ -26,9 +26,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     platform::Trace("Failed to create status bar\n");
     return -1;
   }
-  m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
-  EnableDocking(CBRS_ALIGN_ANY);
-  DockControlBar(&m_wndToolBar);
   return 0;
 }
 

@@ -14,7 +14,7 @@ class CDocTemplate;
 // which write their progress into the status bar's message pane.
 class CMainFrame : public CMDIFrameWnd, public CProgressListener, public CTSListener {
  public:
-  int OnCreate(LPCREATESTRUCT createStruct) override;
+  int OnCreate() override;
 
   void ReportProgress(int percent) override;
   void Finish() override {}

@@ -60,8 +60,6 @@ QAction* FindButton(QToolBar* toolBar, UINT id) {
 }
 }  // namespace
 
-bool CToolBar::HasButton(UINT id) const { return FindButton(m_toolBar, id) != nullptr; }
-
 bool CToolBar::IsButtonEnabled(UINT id) const {
   QAction* action = FindButton(m_toolBar, id);
   return action && action->isEnabled();

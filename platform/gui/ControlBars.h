@@ -10,8 +10,6 @@ class CMDIFrameWnd;
 class QLabel;
 class QToolBar;
 
-constexpr UINT CBRS_ALIGN_ANY = 0xF000;
-
 // The toolbar of the main frame: one button per command of a toolbar resource,
 // with the tooltip of its string and its prompt in the status bar. Button states
 // follow the commands' update handlers at idle time.
@@ -19,10 +17,7 @@ class CToolBar : public CWnd {
  public:
   BOOL CreateEx(CFrameWnd* parent);
   BOOL LoadToolBar(UINT resourceId);
-  // The toolkit's toolbars dock on every side already.
-  void EnableDocking(UINT) {}
 
-  bool HasButton(UINT id) const;
   bool IsButtonEnabled(UINT id) const;
   bool IsButtonChecked(UINT id) const;
   std::string GetButtonToolTip(UINT id) const;

@@ -104,13 +104,6 @@ int CComboBox::AddString(const std::string& text) {
   return combo->count() - 1;
 }
 
-void CComboBox::ResetContent() {
-  if (auto* combo = As<QComboBox>(Widget())) {
-    QSignalBlocker blocker(combo);
-    combo->clear();
-  }
-}
-
 int CComboBox::GetCount() const {
   auto* combo = As<QComboBox>(Widget());
   return combo != nullptr ? combo->count() : 0;
@@ -235,20 +228,6 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL) {
     slider->setRange(minimum, maximum);
     slider->setPageStep(std::max(1, (maximum - minimum) / 5));
   }
-}
-
-void CSliderCtrl::SetRangeMin(int minimum, BOOL redraw) { SetRange(minimum, GetRangeMax(), redraw); }
-
-void CSliderCtrl::SetRangeMax(int maximum, BOOL redraw) { SetRange(GetRangeMin(), maximum, redraw); }
-
-int CSliderCtrl::GetRangeMin() const {
-  auto* slider = As<QSlider>(Widget());
-  return slider != nullptr ? slider->minimum() : 0;
-}
-
-int CSliderCtrl::GetRangeMax() const {
-  auto* slider = As<QSlider>(Widget());
-  return slider != nullptr ? slider->maximum() : 0;
 }
 
 void CSliderCtrl::SetPos(int position) {

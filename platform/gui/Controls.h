@@ -50,7 +50,6 @@ class CButton : public CControl {
 class CComboBox : public CControl {
  public:
   int AddString(const std::string& text);  // returns the new item's index
-  void ResetContent();
   int GetCount() const;
   int GetCurSel() const;
   int SetCurSel(int index);  // -1 clears the selection
@@ -80,7 +79,6 @@ class CListBox : public CControl {
 class CSpinButtonCtrl : public CControl {
  public:
   void SetRange(int lower, int upper);
-  void SetRange32(int lower, int upper) { SetRange(lower, upper); }
   void GetRange(int& lower, int& upper) const;
 };
 
@@ -88,10 +86,6 @@ class CSpinButtonCtrl : public CControl {
 class CSliderCtrl : public CControl {
  public:
   void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
-  void SetRangeMin(int minimum, BOOL redraw = FALSE);
-  void SetRangeMax(int maximum, BOOL redraw = FALSE);
-  int GetRangeMin() const;
-  int GetRangeMax() const;
   void SetPos(int position);
   int GetPos() const;
 };

@@ -6,8 +6,7 @@
 
 CDC::CDC() : m_pen(&m_defaultPen), m_brush(&m_defaultBrush), m_font(&m_defaultFont) {
   // The stock system font: a cell 16 pixels high.
-  m_defaultFont.CreateFont(16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "System");
+  m_defaultFont.CreateFont(16, FW_BOLD, FALSE, "System");
 }
 
 CPen* CDC::SelectObject(CPen* pen) {
@@ -73,7 +72,6 @@ BOOL CDC::Pie(int left, int top, int right, int bottom, int xStart, int yStart, 
   return TRUE;
 }
 
-void CDC::FillRect(const CRect& rect, CBrush* brush) { DrawFilledRect(rect, brush->m_color); }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color) { DrawFilledRect(rect, color); }
 

@@ -46,7 +46,6 @@ class CDC {
   // The pie segment of the ellipse in the box, counterclockwise from the radial
   // through (xStart, yStart) to the radial through (xEnd, yEnd).
   BOOL Pie(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
-  void FillRect(const CRect& rect, CBrush* brush);
   void FillSolidRect(const CRect& rect, COLORREF color);
   BOOL TextOut(int x, int y, const std::string& text);
   CSize GetTextExtent(const std::string& text) const;

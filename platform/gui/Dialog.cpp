@@ -454,12 +454,6 @@ int CDialog::IsDlgButtonChecked(int id) const {
   return button != nullptr ? button->GetCheck() : 0;
 }
 
-void CDialog::CheckRadioButton(int firstId, int lastId, int checkId) {
-  for (const auto& record : m_impl->controls)
-    if (record.kind == ControlKind::RadioButton && record.id >= firstId && record.id <= lastId)
-      static_cast<CButton*>(record.handle.get())->SetCheck(record.id == checkId ? 1 : 0);
-}
-
 CControl* CDialog::GetFocus() {
   if (!m_impl->window) return nullptr;
   QWidget* focus = m_impl->window->focusWidget();

@@ -56,7 +56,6 @@ class CDialog : public CWnd {
   void SetDlgItemInt(int id, int value);
   void CheckDlgButton(int id, int check);
   int IsDlgButtonChecked(int id) const;
-  void CheckRadioButton(int firstId, int lastId, int checkId);
   // The control that has the focus within the dialog, nullptr when none.
   CControl* GetFocus();
 
@@ -107,7 +106,6 @@ class ModalDialogScript {
 
   ModalDialogScript& Then(std::function<void(CDialog&)> action);
   const std::vector<int>& Shown() const { return m_shown; }
-  bool Finished() const { return m_next == m_actions.size(); }
 
  private:
   std::vector<std::function<void(CDialog&)>> m_actions;

@@ -15,7 +15,7 @@ class CMDIChildWnd;
 // documents. Every template here is a multi-document template.
 class CDocTemplate : public CCmdTarget {
  public:
-  enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+  enum DocStringIndex { windowTitle, docName, fileNewName };
 
   CDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
                const CRuntimeClass* viewClass);

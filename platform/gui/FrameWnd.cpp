@@ -4,21 +4,19 @@
 
 #include "platform/gui/View.h"
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
-
-int CFrameWnd::OnCreate(LPCREATESTRUCT) { return 0; }
+int CFrameWnd::OnCreate() { return 0; }
 
 CDocument* CFrameWnd::GetActiveDocument() const {
   CView* view = GetActiveView();
   return view ? view->GetDocument() : nullptr;
 }
 
-void CFrameWnd::ActivateFrame(int showCommand) {
+void CFrameWnd::ActivateFrame() {
   if (GetWidget() == nullptr) return;
   if (GetWidget()->isMinimized()) {
     GetWidget()->showNormal();
   } else {
-    ShowWindow(showCommand == -1 ? SW_SHOW : showCommand);
+    GetWidget()->show();
   }
   GetWidget()->raise();
   GetWidget()->activateWindow();

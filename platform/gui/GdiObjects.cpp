@@ -11,12 +11,10 @@ constexpr int kScreenDotsPerInch = 96;
 
 BOOL CFont::CreatePointFont(int pointSizeTenths, const std::string& faceName, CDC*) {
   const int height = (pointSizeTenths * kScreenDotsPerInch + 360) / 720;
-  return CreateFont(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, faceName);
+  return CreateFont(-height, FW_NORMAL, FALSE, faceName);
 }
 
-BOOL CFont::CreateFont(int height, int, int, int, int weight, BOOL italic, BOOL, BOOL, int, int, int, int, int,
-                       const std::string& faceName) {
+BOOL CFont::CreateFont(int height, int weight, BOOL italic, const std::string& faceName) {
   m_height = height;
   m_weight = weight == 0 ? FW_NORMAL : weight;
   m_italic = italic != FALSE;

@@ -4,56 +4,32 @@
 
 #include "platform/gui/Types.h"
 
-// Pen styles, font weights and the other constants of the drawing objects.
+// Pen styles and font weights.
 constexpr int PS_SOLID = 0;
 constexpr int PS_DASH = 1;
 constexpr int PS_DOT = 2;
-constexpr int PS_NULL = 5;
 constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
-constexpr int ANSI_CHARSET = 0;
-constexpr int DEFAULT_CHARSET = 1;
-constexpr int OUT_DEFAULT_PRECIS = 0;
-constexpr int CLIP_DEFAULT_PRECIS = 0;
-constexpr int DEFAULT_QUALITY = 0;
-constexpr int DEFAULT_PITCH = 0;
-constexpr int FF_SWISS = 0x20;
 
 constexpr COLORREF RGB(int red, int green, int blue) {
   return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
-// A drawing object that a device context can select. Plain values: creating
-// one allocates nothing of the GUI toolkit.
-class CGdiObject {
- public:
-  virtual ~CGdiObject() = default;
-};
-
-class CPen : public CGdiObject {
+// The drawing objects that a device context selects: pens, brushes and fonts.
+// Plain values: creating one allocates nothing of the GUI toolkit.
+class CPen {
  public:
   CPen() = default;
-  CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
-  BOOL CreatePen(int style, int width, COLORREF color) {
-    m_style = style;
-    m_width = width;
-    m_color = color;
-    return TRUE;
-  }
+  CPen(int style, int width, COLORREF color) : m_style(style), m_width(width), m_color(color) {}
   int m_style = PS_SOLID;
   int m_width = 1;
   COLORREF m_color = 0;
 };
 
-class CBrush : public CGdiObject {
+class CBrush {
  public:
   CBrush() = default;
-  explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
-  BOOL CreateSolidBrush(COLORREF color) {
-    m_color = color;
-    m_null = false;
-    return TRUE;
-  }
+  explicit CBrush(COLORREF color) : m_color(color) {}
   COLORREF m_color = RGB(255, 255, 255);
   bool m_null = false;  // the hollow brush: shapes are outlined only
 };
@@ -63,12 +39,11 @@ class CDC;
 // A font by point size at the screen's resolution (96 dots per inch) or by
 // height in pixels: a positive height is the character cell, a negative one the
 // character height without internal leading.
-class CFont : public CGdiObject {
+class CFont {
  public:
   BOOL CreatePointFont(int pointSizeTenths, const std::string& faceName, CDC* dc = nullptr);
-  BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BOOL italic, BOOL underline,
-                  BOOL strikeOut, int charSet, int outPrecision, int clipPrecision, int quality, int pitchAndFamily,
-                  const std::string& faceName);
+  // weight 0 is FW_NORMAL.
+  BOOL CreateFont(int height, int weight, BOOL italic, const std::string& faceName);
 
   // Pixel size of the em square that the toolkit font uses.
   int PixelSize() const { return m_pixelSize; }

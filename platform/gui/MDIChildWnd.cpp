@@ -19,8 +19,6 @@ CMDIChildWnd::~CMDIChildWnd() {
 }
 
 BOOL CMDIChildWnd::Create(CDocTemplate* docTemplate, CDocument* document, CMDIFrameWnd* mainFrame) {
-  CREATESTRUCT cs;
-  if (!PreCreateWindow(cs)) return FALSE;
   std::unique_ptr<CObject> object = docTemplate->GetViewClass()->CreateObject();
   auto* view = dynamic_cast<CView*>(object.get());
   if (view == nullptr) return FALSE;
@@ -45,13 +43,13 @@ BOOL CMDIChildWnd::Create(CDocTemplate* docTemplate, CDocument* document, CMDIFr
   const auto icon = AfxGetResources().icons.find(docTemplate->GetResourceId());
   window->setWindowIcon(icon != AfxGetResources().icons.end() ? platform::gui::GlyphIcon(icon->second)
                                                               : mainFrame->GetWidget()->windowIcon());
-  if (OnCreate(&cs) == -1) return FALSE;
+  if (OnCreate() == -1) return FALSE;
   OnUpdateFrameTitle();
   return TRUE;
 }
 
-void CMDIChildWnd::ActivateFrame(int showCommand) {
-  CFrameWnd::ActivateFrame(showCommand);
+void CMDIChildWnd::ActivateFrame() {
+  CFrameWnd::ActivateFrame();
   MDIActivate();
 }
 

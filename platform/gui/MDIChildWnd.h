@@ -16,7 +16,7 @@ class CMDIChildWnd : public CFrameWnd {
 
   CView* GetActiveView() const override { return m_view.get(); }
   CDocTemplate* GetDocTemplate() const { return m_docTemplate; }
-  void ActivateFrame(int showCommand = -1) override;
+  void ActivateFrame() override;
   void MDIActivate();
   // The user closes the window: the document closes with its last window.
   void OnClose();

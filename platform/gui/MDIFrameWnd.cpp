@@ -64,10 +64,7 @@ CMDIFrameWnd::~CMDIFrameWnd() {
   while (!m_children.empty()) DestroyChild(m_children.back().get());
 }
 
-BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, UINT style) {
-  CREATESTRUCT cs;
-  cs.style = style;
-  if (!PreCreateWindow(cs)) return FALSE;
+BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   m_window = new platform::gui::MainWindow(this);
   AttachWidget(m_window);
   m_mdiArea = new QMdiArea(m_window);
@@ -100,7 +97,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId, UINT style) {
       m_accelerators.emplace_back(accelerator.keys, id);
     }
   }
-  if (OnCreate(&cs) == -1) return FALSE;
+  if (OnCreate() == -1) return FALSE;
   m_idleTimer = new QTimer(m_window);
   m_idleTimer->setInterval(250);
   QObject::connect(m_idleTimer, &QTimer::timeout, m_window,

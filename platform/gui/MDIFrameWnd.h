@@ -31,7 +31,7 @@ class CMDIFrameWnd : public CFrameWnd {
   ~CMDIFrameWnd() override;
 
   // Creates the window with the menu, shortcuts and caption of the resource id.
-  virtual BOOL LoadFrame(UINT resourceId, UINT style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+  virtual BOOL LoadFrame(UINT resourceId);
 
   CMDIChildWnd* MDIGetActive() const;
   std::vector<CMDIChildWnd*> GetChildren() const;
@@ -41,9 +41,6 @@ class CMDIFrameWnd : public CFrameWnd {
   void MDITile();
   void MDIIconArrange();
 
-  // The toolkit docks toolbars on every side of a main window already.
-  void EnableDocking(UINT) {}
-  void DockControlBar(CToolBar*) {}
   CToolBar* GetToolBar() const { return m_toolBar; }
   CStatusBar* GetStatusBar() const { return m_statusBar; }
 

@@ -25,15 +25,11 @@ double RadialAngle(const QRectF& box, CPoint point) {
 
 void CPainterDC::ApplyPenAndBrush() {
   const CPen* pen = GetCurrentPen();
-  if (pen->m_style == PS_NULL) {
-    m_painter->setPen(Qt::NoPen);
-  } else {
-    QPen qpen(ToQColor(pen->m_color));
-    qpen.setWidth(std::max(1, pen->m_width));
-    qpen.setStyle(pen->m_style == PS_DOT ? Qt::DotLine : pen->m_style == PS_DASH ? Qt::DashLine : Qt::SolidLine);
-    qpen.setCapStyle(Qt::FlatCap);
-    m_painter->setPen(qpen);
-  }
+  QPen qpen(ToQColor(pen->m_color));
+  qpen.setWidth(std::max(1, pen->m_width));
+  qpen.setStyle(pen->m_style == PS_DOT ? Qt::DotLine : pen->m_style == PS_DASH ? Qt::DashLine : Qt::SolidLine);
+  qpen.setCapStyle(Qt::FlatCap);
+  m_painter->setPen(qpen);
   const CBrush* brush = GetCurrentBrush();
   m_painter->setBrush(brush->m_null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush->m_color)));
 }

@@ -33,7 +33,6 @@ struct CRect {
   CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
-  bool PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
   bool operator==(const CRect& other) const {
     return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
   }

@@ -39,7 +39,6 @@ class CWinApp : public CCmdTarget {
   void AddToRecentFileList(const std::string& pathName);
 
   CDocTemplate* AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
-  const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
 
   // The main window; the application owns it.
   void SetMainWnd(std::unique_ptr<CMDIFrameWnd> mainWnd);

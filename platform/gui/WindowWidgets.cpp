@@ -17,15 +17,6 @@ namespace platform::gui {
 
 namespace {
 
-UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-  UINT flags = 0;
-  if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
-  if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
-  if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
-  if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
-  return flags;
-}
-
 CPoint PointOf(const QPointF& position) {
   return CPoint(static_cast<int>(position.x()), static_cast<int>(position.y()));
 }
@@ -37,58 +28,33 @@ UINT VirtualKey(int key) {
 
 }  // namespace
 
-WndWidget::WndWidget(CWnd* owner) : m_owner(owner) {
-  setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
-}
+WndWidget::WndWidget(CWnd* owner) : m_owner(owner) { setFocusPolicy(Qt::StrongFocus); }
 
 void WndWidget::paintEvent(QPaintEvent*) {
   if (m_owner) RunAtCommandBoundary([this] { m_owner->OnPaint(); });
 }
 
-void WndWidget::resizeEvent(QResizeEvent*) {
-  if (m_owner) RunAtCommandBoundary([this] { m_owner->OnSize(0, width(), height()); });
-}
-
-void WndWidget::mousePressEvent(QMouseEvent* event) {
-  if (!m_owner) return;
-  const UINT flags = MouseFlags(event->buttons(), event->modifiers());
-  const CPoint point = PointOf(event->position());
-  const bool left = event->button() == Qt::LeftButton;
-  const bool right = event->button() == Qt::RightButton;
-  RunAtCommandBoundary([&] {
-    if (left) m_owner->OnLButtonDown(flags, point);
-    if (right) m_owner->OnRButtonDown(flags, point);
-  });
-}
+// A press is taken here, so that it does not reach the document window's
+// frame; views act on the release.
+void WndWidget::mousePressEvent(QMouseEvent*) {}
 
 void WndWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!m_owner || event->button() != Qt::LeftButton) return;
-  const UINT flags = MouseFlags(event->buttons(), event->modifiers());
   const CPoint point = PointOf(event->position());
-  RunAtCommandBoundary([&] { m_owner->OnLButtonUp(flags, point); });
+  RunAtCommandBoundary([&] { m_owner->OnLButtonUp(0, point); });
 }
 
 void WndWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!m_owner || event->button() != Qt::LeftButton) return;
-  const UINT flags = MouseFlags(event->buttons(), event->modifiers());
   const CPoint point = PointOf(event->position());
-  RunAtCommandBoundary([&] { m_owner->OnLButtonDblClk(flags, point); });
-}
-
-void WndWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!m_owner) return;
-  const UINT flags = MouseFlags(event->buttons(), event->modifiers());
-  const CPoint point = PointOf(event->position());
-  RunAtCommandBoundary([&] { m_owner->OnMouseMove(flags, point); });
+  RunAtCommandBoundary([&] { m_owner->OnLButtonDblClk(0, point); });
 }
 
 void WndWidget::wheelEvent(QWheelEvent* event) {
   if (!m_owner) return;
-  const UINT flags = MouseFlags(event->buttons(), event->modifiers());
   const CPoint point = PointOf(event->position());
   const short delta = static_cast<short>(event->angleDelta().y());
-  RunAtCommandBoundary([&] { m_owner->OnMouseWheel(flags, delta, point); });
+  RunAtCommandBoundary([&] { m_owner->OnMouseWheel(0, delta, point); });
 }
 
 void WndWidget::keyPressEvent(QKeyEvent* event) {

@@ -26,35 +26,11 @@ void CWnd::SetWindowText(const std::string& text) {
 
 std::string CWnd::GetWindowText() const { return m_widget ? m_widget->windowTitle().toStdString() : std::string(); }
 
-void CWnd::ShowWindow(int showCommand) {
-  if (m_widget == nullptr) return;
-  switch (showCommand) {
-    case SW_HIDE:
-      m_widget->hide();
-      break;
-    case SW_SHOWMINIMIZED:
-      m_widget->showMinimized();
-      break;
-    case SW_SHOWMAXIMIZED:
-      m_widget->showMaximized();
-      break;
-    case SW_RESTORE:
-    case SW_SHOWNORMAL:
-      m_widget->showNormal();
-      break;
-    default:
-      m_widget->show();
-      break;
-  }
+void CWnd::ShowWindow(int) {
+  if (m_widget) m_widget->showNormal();
 }
 
 bool CWnd::IsWindowVisible() const { return m_widget != nullptr && m_widget->isVisible(); }
-
-void CWnd::EnableWindow(BOOL enable) {
-  if (m_widget) m_widget->setEnabled(enable != FALSE);
-}
-
-bool CWnd::IsWindowEnabled() const { return m_widget != nullptr && m_widget->isEnabled(); }
 
 void CWnd::SetFocus() {
   if (m_widget) m_widget->setFocus();
@@ -62,20 +38,6 @@ void CWnd::SetFocus() {
 
 void CWnd::GetClientRect(CRect* rect) const {
   *rect = m_widget ? CRect(0, 0, m_widget->width(), m_widget->height()) : CRect();
-}
-
-void CWnd::GetWindowRect(CRect* rect) const {
-  if (m_widget == nullptr) {
-    *rect = CRect();
-    return;
-  }
-  const QRect frame = m_widget->frameGeometry();
-  const QPoint origin = m_widget->parentWidget() ? m_widget->parentWidget()->mapToGlobal(frame.topLeft()) : frame.topLeft();
-  *rect = CRect(origin.x(), origin.y(), origin.x() + frame.width(), origin.y() + frame.height());
-}
-
-void CWnd::MoveWindow(int x, int y, int width, int height) {
-  if (m_widget) m_widget->setGeometry(x, y, width, height);
 }
 
 void CWnd::Invalidate(BOOL) {

@@ -7,19 +7,8 @@
 
 class QWidget;
 
-// Show states of ShowWindow.
-constexpr int SW_HIDE = 0;
+// The show state a program starts with: the window at its normal size.
 constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOWMINIMIZED = 2;
-constexpr int SW_SHOWMAXIMIZED = 3;
-constexpr int SW_SHOW = 5;
-constexpr int SW_RESTORE = 9;
-
-// Key and button state flags of mouse messages.
-constexpr UINT MK_LBUTTON = 0x0001;
-constexpr UINT MK_RBUTTON = 0x0002;
-constexpr UINT MK_SHIFT = 0x0004;
-constexpr UINT MK_CONTROL = 0x0008;
 
 // Virtual key codes the views react to.
 constexpr UINT VK_DELETE = 0x2E;
@@ -38,27 +27,21 @@ class CWnd : public CCmdTarget {
 
   void SetWindowText(const std::string& text);
   std::string GetWindowText() const;
+  // Shows the window at its normal size (SW_SHOWNORMAL is the only show state).
   void ShowWindow(int showCommand);
   bool IsWindowVisible() const;
-  void EnableWindow(BOOL enable = TRUE);
-  bool IsWindowEnabled() const;
   void SetFocus();
   void GetClientRect(CRect* rect) const;
-  void GetWindowRect(CRect* rect) const;
-  void MoveWindow(int x, int y, int width, int height);
   // Schedules a repaint of the whole client area.
   void Invalidate(BOOL erase = TRUE);
   // Repaints now, without processing any other event.
   void UpdateWindow();
 
-  // Messages a derived window may handle; the defaults do nothing.
+  // Messages a derived window may handle; the defaults do nothing. No view
+  // reads the key and button state, so the flags of mouse messages are 0.
   virtual void OnPaint() {}
-  virtual void OnSize(UINT /*type*/, int /*cx*/, int /*cy*/) {}
-  virtual void OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {}
   virtual void OnLButtonUp(UINT /*flags*/, CPoint /*point*/) {}
   virtual void OnLButtonDblClk(UINT /*flags*/, CPoint /*point*/) {}
-  virtual void OnRButtonDown(UINT /*flags*/, CPoint /*point*/) {}
-  virtual void OnMouseMove(UINT /*flags*/, CPoint /*point*/) {}
   virtual BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, CPoint /*point*/) { return FALSE; }
   virtual void OnKeyDown(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
 

@@ -59,8 +59,7 @@ TEST(DrawingContext, FontsByCellHeightAndByPointSizeGrowWithTheirSize) {
   CFont small, large, cell;
   small.CreatePointFont(80, "MS Sans Serif");
   large.CreatePointFont(130, "MS Sans Serif");
-  cell.CreateFont(16, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+  cell.CreateFont(16, FW_NORMAL, TRUE, "Arial");
   dc.SelectObject(&small);
   const CSize smallExtent = dc.GetTextExtent("p(x)");
   dc.SelectObject(&large);

@@ -38,8 +38,8 @@ void CNewBQScheduleGenerator::NotifyProgress(int percent) {
 }
 
 int CNewBQScheduleGenerator::ProgressPercent(int rootIndex, int rootCount, int index, int count) {
-  // Evaluated term by term as the display has always shown it: B multiplies by
-  // the reciprocal of the root count, which may round down one more percent.
+  // The percentage is computed term by term: the second term multiplies by the
+  // reciprocal of the root count, which may round down one more percent.
   const int a = static_cast<int>(rootIndex * 100.0 / rootCount);
   const int b = static_cast<int>((index * 100.0 / count) * (1.0 / rootCount));
   return a + b;

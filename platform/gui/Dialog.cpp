@@ -316,7 +316,7 @@ void DialogImpl::Create() {
       case ControlKind::Slider: {
         bool vertical = (control.style & kVertical) != 0;
         auto* slider = new QSlider(vertical ? Qt::Vertical : Qt::Horizontal, window);
-        // As the framework's slider: the minimum at the top, Up moves the thumb up.
+        // A vertical slider has its minimum at the top; Up moves the thumb up.
         slider->setInvertedAppearance(vertical);
         slider->setInvertedControls(vertical);
         slider->setRange(0, 100);

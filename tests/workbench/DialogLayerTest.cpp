@@ -120,7 +120,7 @@ int FocusedId(CDialog& dialog) {
 
 }  // namespace
 
-TEST(DataExchange, ReadsIntegersAsTheFrameworkDoes) {
+TEST(DataExchange, ReadsSignedIntegersWithinTheIntRangeBetweenBlanks) {
   struct Case {
     const char* text;
     bool ok;
@@ -266,7 +266,7 @@ TEST(UpDown, ArrowsClampToAReversedRangeAndLeaveTypedValuesAlone) {
 // An edit notifies every change of its text, also by the program and to the
 // same text; lists, drop-down lists, sliders and buttons notify user actions
 // only; nothing is notified while data is exchanged.
-TEST(Notifications, FollowTheFrameworksRules) {
+TEST(Notifications, EditsNotifyEveryChangeOtherControlsOnlyUserActions) {
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<std::string> afterInit;

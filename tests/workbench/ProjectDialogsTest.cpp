@@ -172,7 +172,7 @@ TEST(NewProject, CountDialogThenPropertiesDialog) {
   }
 }
 
-TEST(NewProject, ACountTooLargeToAllocateWarnsAndGivesNoProject) {
+TEST(NewProject, ACountAboveTheCapSaysSoAndGivesNoProject) {
   for (const char* typed : {"10001", "2147483647"}) {
     MessageBoxRecorder boxes;
     ModalDialogScript script;
@@ -180,8 +180,7 @@ TEST(NewProject, ACountTooLargeToAllocateWarnsAndGivesNoProject) {
     EXPECT_EQ(AskNewProject(nullptr), nullptr);
     EXPECT_EQ(script.Shown(), std::vector<int>{IDD_NB_RESOURCES});
     ASSERT_EQ(boxes.Entries().size(), 1u);
-    EXPECT_EQ(boxes.Entries()[0].text,
-              std::string("Not enough memory for a project with ") + typed + " resource types (at most 10000).");
+    EXPECT_EQ(boxes.Entries()[0].text, "A project can have at most 10000 resource types.");
     EXPECT_EQ(boxes.Entries()[0].Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
   }
 }

@@ -75,6 +75,7 @@ class CProbeDialog : public CDialog {
   int second = 5;
   int radio = 1;
   int check = 0;
+  int focusOnInit = 0;  // a control that initialisation focuses itself
   std::vector<std::string> events;
 
   CComboBox& Combo() { return *static_cast<CComboBox*>(GetDlgItem(IDC_COMBO)); }
@@ -90,7 +91,9 @@ class CProbeDialog : public CDialog {
       List(IDC_LIST).AddString(item);
       List(IDC_MULTI).AddString(item);
     }
-    return TRUE;
+    if (focusOnInit == 0) return TRUE;
+    GetDlgItem(focusOnInit)->SetFocus();
+    return FALSE;
   }
   void DoDataExchange(CDataExchange* pDX) override {
     DDX_Text(pDX, IDC_FIRST, first);
@@ -119,6 +122,28 @@ int FocusedId(CDialog& dialog) {
 }
 
 }  // namespace
+
+// The buttons come first in the template, yet the first control that takes
+// input gets the focus, its text selected so that typing replaces it; a
+// dialog whose initialisation focused a control itself keeps that focus.
+TEST(Dialog, OpensWithTheFocusOnItsFirstInputControlUnlessInitialisationSetsIt) {
+  for (int focusOnInit : {0, IDC_SECOND}) {
+    CProbeDialog dialog;
+    dialog.focusOnInit = focusOnInit;
+    ModalDialogScript script;
+    int focused = 0;
+    std::string first;
+    script.Then([&](CDialog& d) {
+      focused = FocusedId(d);
+      user::TypeKeys(d, "7");
+      first = d.GetDlgItemText(IDC_FIRST);
+      d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(focused, focusOnInit == 0 ? IDC_FIRST : IDC_SECOND);
+    EXPECT_EQ(first, focusOnInit == 0 ? "7" : "1");
+  }
+}
 
 TEST(DataExchange, ReadsSignedIntegersWithinTheIntRangeBetweenBlanks) {
   struct Case {

@@ -51,6 +51,8 @@ TEST(NbResourcesDialog, ReturnsTheNumberAsTypedOrSteppedWithinOneToTen) {
   } cases[] = {
       {"unchanged", [](CDialog& d) { user::Click(d, IDOK); }, IDOK, 4},
       {"typed 12", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "12"), user::Click(d, IDOK); }, IDOK, 12},
+      // The count has the focus when the dialog opens: typed keys replace the 4.
+      {"keys 12", [](CDialog& d) { user::TypeKeys(d, "12"), user::PressEnter(d); }, IDOK, 12},
       {"typed 0", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "0"), user::Click(d, IDOK); }, IDOK, 0},
       {"letters refused", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "x3"), user::Click(d, IDOK); }, IDOK,
        4},

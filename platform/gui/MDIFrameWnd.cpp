@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -46,6 +47,27 @@ std::string StripMnemonic(const QString& text) {
   QString plain = text;
   plain.remove('&');
   return plain.toStdString();
+}
+
+// Menus highlight disabled items as well, by mouse and keyboard, so that
+// their prompts show in the status bar.
+class MenuStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* SharedMenuStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new MenuStyle(QApplication::style()->name());
+    style->setParent(qApp);
+  }
+  return style;
 }
 
 // The document windows that Cascade and Tile arrange, bottom first; a
@@ -137,6 +159,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
 
 QMenu* CMDIFrameWnd::BuildPopup(const MenuItemResource& popup) {
   auto* menu = new QMenu(QString::fromStdString(popup.text), m_window);
+  menu->setStyle(SharedMenuStyle());
   for (const MenuItemResource& item : popup.items) {
     if (!item.items.empty()) {
       menu->addMenu(BuildPopup(item));

@@ -152,6 +152,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   QObject::connect(m_idleTimer, &QTimer::timeout, m_window,
                    [this] { platform::gui::RunAtCommandBoundary([this] { OnIdle(); }); });
   m_idleTimer->start();
+  qApp->installEventFilter(m_window);  // key events update the lock indicators
   SetMessageText(std::string());
   OnIdle();
   return TRUE;
@@ -443,6 +444,7 @@ void CMDIFrameWnd::OnIdle() {
       action->setChecked(state.GetCheck() != 0);
     }
   }
+  if (m_statusBar) m_statusBar->UpdateIndicators();
   OnUpdateFrameTitle();
 }
 

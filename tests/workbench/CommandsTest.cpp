@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -135,6 +136,43 @@ TEST_F(WorkbenchTest, StatusBarPromptsAndTooltips) {
   EXPECT_EQ(toolBar->GetButtonToolTip(ID_REDRAW_PROJECT_NETWORK), " Redraw the project network");
   EXPECT_EQ(toolBar->GetButtonToolTip(ID_WINDOW_TILE_HORZ), "Tile Windows");
   EXPECT_EQ(toolBar->GetButtonToolTip(ID_ADD_ACTIVITY), "");
+}
+
+// A disabled menu item is highlighted as any other, by the mouse and by the
+// keyboard, and shows its prompt; choosing it does nothing.
+TEST_F(WorkbenchTest, DisabledMenuItemsShowTheirPrompts) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  CMainFrame* frame = Frame();
+  ASSERT_FALSE(frame->QueryCommandState(ID_EARLY_START_SCHEDULE).IsEnabled());
+  auto* menuBar = frame->GetWidget()->findChild<QMenuBar*>();
+  QMenu* algorithms = nullptr;
+  for (QAction* action : menuBar->actions()) {
+    if (action->text() == "Al&gorithm") {
+      algorithms = action->menu();
+      menuBar->setActiveAction(action);  // opens the menu as a click on its title does
+    }
+  }
+  ASSERT_NE(algorithms, nullptr);
+  ASSERT_TRUE(algorithms->isVisible());
+  QAction* first = algorithms->actions().front();
+  ASSERT_FALSE(first->isEnabled());
+  const std::string prompt = "Start every activity as soon as possible, does not necessarily produce a feasible schedule";
+
+  algorithms->setActiveAction(first);
+  EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), prompt);
+
+  frame->SetMessageText(std::string());
+  algorithms->setActiveAction(nullptr);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(algorithms, &down);
+  EXPECT_EQ(algorithms->activeAction(), first);
+  EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), prompt);
+
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(algorithms, &enter);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(m_boxes.Entries().empty());
+  algorithms->hide();
 }
 
 TEST_F(WorkbenchTest, QuickHelpAndAboutBox) {

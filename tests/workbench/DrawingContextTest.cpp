@@ -71,7 +71,7 @@ TEST(DrawingContext, FontsByCellHeightAndByPointSizeGrowWithTheirSize) {
   EXPECT_NEAR(cellExtent.cy, 16, 1);
 }
 
-// The painter implementation keeps the original's edges: a rectangle covers
+// Rectangles exclude their right and bottom edges: a rectangle covers
 // left..right-1 and top..bottom-1, outlined by the pen and filled by the brush.
 TEST(DrawingContext, PainterRectanglesExcludeTheirRightAndBottomEdges) {
   QImage image(40, 40, QImage::Format_RGB32);

@@ -308,8 +308,8 @@ TEST_F(WorkbenchTest, ADocumentThatFailsWhileLoadingLeavesNothingBehind) {
   EXPECT_EQ(Frame()->GetMenuId(), IDR_MAINFRAME);
 }
 
-// As the framework numbers new documents: a new document that was refused
-// uses up no number.
+// New documents are numbered in order; a new document that was refused uses up
+// no number.
 TEST_F(WorkbenchTest, ARefusedNewDocumentUsesUpNoNumber) {
   ASSERT_TRUE(Start());
   platform::gui::ModalDialogScript script;

@@ -24,10 +24,13 @@ std::string FindScheduleFault(const CProject& project, const StartTimeArray& sta
     if (starts[n - 1] < finish) return "the end lies before the finish of activity " + std::to_string(i);
   }
   // A schedule without idle periods ends by the sum of all durations; a later
-  // end would only make the usage profile of the schedule large.
-  if (starts[n - 1] > project.GetSumOfDurations())
+  // end would only make the usage profile of the schedule large. The sum is
+  // taken afresh, as duration edits leave the project's own sum as it was.
+  long long sumOfDurations = 0;
+  for (int i = 0; i < n; ++i) sumOfDurations += project.GetDuration(i);
+  if (starts[n - 1] > sumOfDurations)
     return "the makespan " + std::to_string(starts[n - 1]) + " exceeds the sum of all durations, " +
-           std::to_string(project.GetSumOfDurations());
+           std::to_string(sumOfDurations);
   return {};
 }
 

@@ -49,6 +49,7 @@ void PrintUsage(std::FILE* out) {
   for (const BenchProcedure& procedure : BenchProcedures()) {
     std::string own;
     for (const std::string& option : procedure.options) own += " --" + option;
+    for (const std::string& flag : procedure.flags) own += " --" + flag;
     std::fprintf(out, "  %-14s %s%s%s\n", procedure.name.c_str(), procedure.usage.c_str(),
                  own.empty() ? "" : "; options:", own.c_str());
   }
@@ -58,8 +59,11 @@ void PrintUsage(std::FILE* out) {
 std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
   std::set<std::string> known{"procedure", "reference", "time-limit"};
   for (const auto& common : kCommonChoices) known.insert(common.first);
-  for (const BenchProcedure& procedure : BenchProcedures())
+  std::set<std::string> flags;
+  for (const BenchProcedure& procedure : BenchProcedures()) {
     known.insert(procedure.options.begin(), procedure.options.end());
+    flags.insert(procedure.flags.begin(), procedure.flags.end());
+  }
 
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -72,6 +76,10 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
       continue;
     }
     const std::string name = arg.substr(2);
+    if (flags.count(name)) {
+      line.options.values[name] = "1";
+      continue;
+    }
     if (!known.count(name)) return "unknown option " + arg;
     if (a + 1 == argc) return "option " + arg + " needs a value";
     const std::string value = argv[++a];

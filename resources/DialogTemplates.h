@@ -8,7 +8,12 @@
 // reuse numbers.
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_PROJECT_PROPERTIES = 141;
+constexpr int IDD_HEURISTIC = 143;
 constexpr int IDD_NB_RESOURCES = 146;
+constexpr int IDD_TABU_SEARCH = 148;
+constexpr int IDD_SUMMARY_ALGORITHMS = 149;
+constexpr int IDD_ALGORITHM_SELECTION = 154;
+constexpr int IDD_SERVICE_LEVEL = 155;
 
 // Project properties (141).
 constexpr int IDC_RESOURCE_AVAILABILITY_GROUP = 1010;
@@ -22,6 +27,46 @@ constexpr int IDC_AVAILABILITY_SPIN = 1030;
 constexpr int IDC_NB_RESOURCES = 1041;
 constexpr int IDC_NB_RESOURCES_SPIN = 1042;
 
+// Constructive heuristic (143).
+constexpr int IDC_SCHEME_GROUP = 1031;
+constexpr int IDC_SERIAL_SCHEME = 1032;
+constexpr int IDC_PARALLEL_SCHEME = 1033;
+constexpr int IDC_DIRECTION_GROUP = 1034;
+constexpr int IDC_FORWARD_PLANNING = 1035;
+constexpr int IDC_BACKWARD_PLANNING = 1036;
+constexpr int IDC_BIDIRECTIONAL_PLANNING = 1037;
+constexpr int IDC_HEURISTIC_LABEL = 1038;
+constexpr int IDC_HEURISTIC = 1039;
+
+// Tabu search parameters (148).
+constexpr int IDC_TS_TIME_LIMIT = 1041;
+constexpr int IDC_TS_TIME_LIMIT_SPIN = 1044;
+
+// Algorithms of the performance summary (149).
+constexpr int IDC_INCLUDE_OPTIMAL = 1045;
+constexpr int IDC_INCLUDE_TABU = 1046;
+constexpr int IDC_SUMMARY_TIME_LIMIT = 1047;
+constexpr int IDC_SUMMARY_TIME_LIMIT_SPIN = 1048;
+
+// Base procedure of the STC procedure (154).
+constexpr int IDC_BASE_CONSTRUCTIVE = 1069;
+constexpr int IDC_BASE_OPTIMAL = 1070;
+constexpr int IDC_BASE_TABU = 1071;
+constexpr int IDC_BASE_USER_DEFINED = 1072;
+
+// Service level (155).
+constexpr int IDC_DISTRIBUTION = 1073;
+constexpr int IDC_DEADLINE_SLIDER = 1078;
+constexpr int IDC_LEVEL_SLIDER = 1081;
+constexpr int IDC_LEVEL_VALUE = 1082;
+constexpr int IDC_DEADLINE_VALUE = 1083;
+constexpr int IDC_BASELINE_MAKESPAN = 1084;
+
 const DialogTemplate& AboutBoxTemplate();
 const DialogTemplate& ProjectPropertiesTemplate();
 const DialogTemplate& NbResourcesTemplate();
+const DialogTemplate& HeuristicTemplate();
+const DialogTemplate& TabuSearchTemplate();
+const DialogTemplate& SummaryAlgorithmsTemplate();
+const DialogTemplate& AlgorithmSelectionTemplate();
+const DialogTemplate& ServiceLevelTemplate();

@@ -18,9 +18,11 @@
 #include "workbench/ChildFrm.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/GanttView.h"
+#include "workbench/MVDialog.h"
 #include "workbench/MainFrm.h"
 #include "workbench/MakespanView.h"
 #include "workbench/ProfileView.h"
+#include "workbench/RequirementCheck.h"
 #include "workbench/TekenView1.h"
 
 int GetNumberOfColors() { return 24; }
@@ -76,6 +78,8 @@ CDURVApp::CDURVApp() : m_userLibrary(LoadUserLibrary(ExecutableDirectory())) {
   MapUpdateCommandUI(ID_CONTIGUOUS_ACTIVITY_BLOCKS, &CDURVApp::OnUpdateContiguousActivityBlocks);
   MapCommand(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnSkylineResourceProfile);
   MapUpdateCommandUI(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnUpdateSkylineResourceProfile);
+  MapCommand(ID_SHOW_PERFORMANCE_SUMMARY, &CDURVApp::OnShowAlgorithmPerformanceSummary);
+  MapUpdateCommandUI(ID_SHOW_PERFORMANCE_SUMMARY, &CDURVApp::OnUpdateShowAlgorithmPerformanceSummary);
 }
 
 BOOL CDURVApp::InitInstance() {
@@ -137,6 +141,13 @@ bool CDURVApp::HasProfileView() const { return HasViewOfClass(RUNTIME_CLASS(CPro
 bool CDURVApp::HasGanttView() const { return HasViewOfClass(RUNTIME_CLASS(CGanttView)); }
 
 bool CDURVApp::HasMakespanView() const { return HasViewOfClass(RUNTIME_CLASS(CMakespanView)); }
+
+bool CDURVApp::CheckRequirementsFit(const CProject& project) {
+  const std::string excess = RequirementExcessMessage(project);
+  if (excess.empty()) return true;
+  AfxMessageBox(excess, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
 
 void CDURVApp::ShowAllProfiles() {
   auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd());
@@ -205,28 +216,48 @@ void CDURVApp::OnUpdateShowAllProfiles(CCmdUI* cmdUI) { cmdUI->Enable(HasProfile
 void CDURVApp::OnShowVerticalGanttChart() {
   if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
     mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView),
-                                m_selectedAlgorithm == 101 || m_selectedAlgorithm == 102);
+                                m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart);
   }
 }
 
 void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() && !HasGanttView()); }
 
 void CDURVApp::OnContiguousActivityBlocks() {
-  m_profileAppearance = 0;
+  m_profileAppearance = kAppearanceContiguousBlocks;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 0 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceContiguousBlocks ? 1 : 0);
 }
 
 void CDURVApp::OnSkylineResourceProfile() {
-  m_profileAppearance = 1;
+  m_profileAppearance = kAppearanceSkyline;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateSkylineResourceProfile(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 1 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceSkyline ? 1 : 0);
+}
+
+void CDURVApp::OnShowAlgorithmPerformanceSummary() {
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  if (project == nullptr) return;
+  // A requirement above its availability leaves the constructive runs without
+  // a schedule and stops the optimal procedure: no window then.
+  if (!CheckRequirementsFit(*project)) return;
+  CMVDialog dialog;
+  if (dialog.DoModal() != IDOK) return;
+  if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
+    mainFrame->CreatePerformanceView(m_summaryTemplate, RUNTIME_CLASS(CMakespanView), dialog.GetIncludeOptimal(),
+                                     dialog.GetIncludeTabu(), dialog.GetTimeLimit());
+  }
+}
+
+void CDURVApp::OnUpdateShowAlgorithmPerformanceSummary(CCmdUI* cmdUI) {
+  // A document that is still being opened has no project yet.
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  cmdUI->Enable(project != nullptr && project->HasActivities() && !HasMakespanView());
 }

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ConstructiveScheduleGenerator.h"
+#include "core/Heuristic.h"
+#include "core/ScheduleGenerator.h"
 #include "platform/Color.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/WinApp.h"
+#include "workbench/ProfileAppearance.h"
 
 class CDocTemplate;
+class CProject;
 class CDURVDoc;
-
-// Procedure codes: 101 early start, 102 late start, 103 constructive heuristic,
-// 105 branch and bound, 106 tabu search, 107 user library, 108 STC.
-using AlgorithmCode = std::uint16_t;
 
 // The fixed palette of the charts: 24 colours, the six pure ones, these blended
 // with black, then all twelve blended with white.
@@ -51,6 +51,10 @@ class CDURVApp : public CWinApp {
   bool HasGanttView() const;
   bool HasMakespanView() const;
 
+  // Whether every requirement of an activity of nonzero duration fits its
+  // type's availability; otherwise warns with the first excess and says false.
+  bool CheckRequirementsFit(const CProject& project);
+
   // Opens or activates one profile view per resource type of the committed project.
   void ShowAllProfiles();
   // Hands the profile appearance to every profile view of the active window's document.
@@ -70,15 +74,18 @@ class CDURVApp : public CWinApp {
   void OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI);
   void OnSkylineResourceProfile();
   void OnUpdateSkylineResourceProfile(CCmdUI* cmdUI);
+  void OnShowAlgorithmPerformanceSummary();
+  void OnUpdateShowAlgorithmPerformanceSummary(CCmdUI* cmdUI);
 
   // The choices of the next calculation; none is saved between runs.
-  AlgorithmCode m_selectedAlgorithm = 101;
-  std::uint16_t m_scheme = 301;     // serial; any other value is the parallel scheme
-  std::uint16_t m_direction = 201;  // forward
-  std::uint16_t m_rule = 400;       // SPT
+  AlgorithmCode m_selectedAlgorithm = kAlgorithmEarlyStart;
+  SchemeCode m_scheme = kSchemeSerial;  // any value but serial is the parallel scheme
+  DirectionCode m_direction = kDirectionForward;
+  RuleCode m_rule = kRuleSPT;
+  // Written when the user confirms "STC...", read only while the procedure is STC.
   AlgorithmCode m_stcBaseAlgorithm = 0;
-  int m_profileAppearance = 0;      // 0 contiguous activity blocks, 1 skyline
-  float m_tabuTimeLimit = 5.0f;     // seconds
+  ProfileAppearance m_profileAppearance = kAppearanceContiguousBlocks;
+  float m_tabuTimeLimit = 5.0f;  // seconds
 
   // Loaded at construction; stays loaded while the application lives.
   const platform::DynamicLibrary* GetUserLibrary() const { return m_userLibrary.get(); }

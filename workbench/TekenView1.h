@@ -8,6 +8,10 @@ class CDURVDoc;
 // activity-on-the-node network.
 class CTekenView : public CView {
  public:
+  CTekenView();
   CDURVDoc* GetDocument() const;
   void OnDraw(CDC* dc) override;
+
+  // "Show project statistics": the active project's network metrics in a message box.
+  void OnShowProjectStatistics();
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/FrameworkTypes.h"
+
+class CWinApp;
+
+namespace platform::gui {
+
+// What a screenshot shows: the application started with its command line,
+// then each command run in order as the user would give it, every dialog
+// answered with OK and every message box with its first button.
+struct ScreenshotRequest {
+  std::string output;  // the PNG file written
+  std::vector<std::string> arguments;
+  std::vector<UINT> commands;
+  bool activeDocumentWindow = false;  // grab that window in place of the main window
+};
+
+// Starts the application (settings kept apart from the user's), shows its main
+// window at 1000 x 700, runs the commands, lets the window settle, and writes
+// the PNG. Returns 0, or 1 when start-up or writing fails or no document
+// window is active where one is asked for. Needs the toolkit.
+int CaptureApplication(CWinApp& app, const ScreenshotRequest& request);
+
+// Creates the toolkit with the program's arguments, then the application with
+// makeApp, and captures it.
+int TakeScreenshot(int argc, char** argv, const std::function<std::unique_ptr<CWinApp>()>& makeApp,
+                   const ScreenshotRequest& request);
+
+}  // namespace platform::gui

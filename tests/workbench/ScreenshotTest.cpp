@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "platform/gui/Screenshot.h"
+#include "resources/Resource.h"
+#include "workbench/DURV.h"
+#include "WorkbenchFixture.h"
+
+TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
+  QTemporaryDir directory;
+  const std::string project = directory.filePath("small.rcp").toStdString();
+  std::ofstream(project) << kSmallProject;
+  for (bool documentWindow : {false, true}) {
+    SCOPED_TRACE(documentWindow ? "document window" : "main window");
+    platform::gui::ScreenshotRequest request;
+    request.output = directory.filePath("shot.png").toStdString();
+    request.arguments = {project};
+    request.activeDocumentWindow = documentWindow;
+    // A dialog, answered with OK, so that the capture goes on.
+    request.commands = {ID_APP_ABOUT};
+    CDURVApp app;
+    ASSERT_EQ(platform::gui::CaptureApplication(app, request), 0);
+    QImage image(QString::fromStdString(request.output));
+    ASSERT_FALSE(image.isNull());
+    if (documentWindow) {
+      EXPECT_LT(image.width(), 1000);
+    } else {
+      EXPECT_EQ(image.size(), QSize(1000, 700));
+    }
+  }
+}

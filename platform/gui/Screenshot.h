@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/LockState.h"
 
 class CWinApp;
 
@@ -19,6 +20,10 @@ struct ScreenshotRequest {
   std::vector<std::string> arguments;
   std::vector<UINT> commands;
   bool activeDocumentWindow = false;  // grab that window in place of the main window
+  bool maximizeDocumentWindow = false;  // maximise the active document window after the commands
+  bool wholeScreen = false;  // grab the screen, with the window manager's frames and captions
+  bool fixedLocks = false;   // show `locks` in the status bar in place of the keyboard's
+  LockState locks;
 };
 
 // Starts the application (settings kept apart from the user's), shows its main

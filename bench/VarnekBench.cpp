@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -134,16 +135,21 @@ std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& pat
   std::vector<std::string> files;
   for (const std::string& path : paths) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) {
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) {
       std::vector<std::string> found;
       for (const auto& entry : fs::recursive_directory_iterator(path, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".rcp") found.push_back(entry.path().string());
+      if (found.empty()) {
+        error = path + ": no .rcp files in this folder";
+        return {};
+      }
       std::sort(found.begin(), found.end(), NaturalLess);
       files.insert(files.end(), found.begin(), found.end());
-    } else if (fs::is_regular_file(path, ec)) {
+    } else if (fs::is_regular_file(status)) {
       files.push_back(path);
     } else {
-      error = path + ": no such file or folder";
+      error = path + (fs::exists(status) ? ": not a regular file" : ": no such file or folder");
       return {};
     }
   }
@@ -233,6 +239,8 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
     result = run.run(project);
   } catch (const platform::SchedulingError& error) {
     result = {{}, "error " + std::to_string(error.Code()), {}};
+  } catch (const std::bad_alloc&) {
+    result = {{}, "error out-of-memory", {}};
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 

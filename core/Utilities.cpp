@@ -87,3 +87,7 @@ platform::ColorRef BlendColors(platform::ColorRef a, platform::ColorRef b) {
                            (platform::GetGreen(a) + platform::GetGreen(b)) / 2,
                            (platform::GetBlue(a) + platform::GetBlue(b)) / 2);
 }
+
+std::string CountOf(long long count, const char* singular, const char* plural) {
+  return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}

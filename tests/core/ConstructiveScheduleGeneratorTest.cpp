@@ -154,3 +154,25 @@ TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
     }
   }
 }
+
+TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
+  // Two activities of 500 million periods that exclude each other: the
+  // profile would span 2 x 10^9 periods.
+  auto huge = MakeProject({1}, {{0, {0}, {1, 2}}, {500000000, {1}, {3}}, {500000000, {1}, {3}}, {0, {0}, {}}});
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    platform::TraceCapture trace;
+    EXPECT_TRUE(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
+    EXPECT_TRUE(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
+    EXPECT_TRUE(trace.Contains("No schedule: a horizon of 2000000000 periods over 1 resource type needs")) << trace.Text();
+  }
+}
+
+TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAreScheduledInOneStep) {
+  // Both fit together on the first type and not on the second; every
+  // variant puts one after the other.
+  auto two = MakeProject({2, 1}, {{0, {0, 0}, {1, 2}}, {1000000, {1, 1}, {3}}, {1000000, {1, 1}, {3}}, {0, {0, 0}, {}}});
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
+    EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
+  }
+}

@@ -1,9 +1,12 @@
 // Walks the public benchmark sets: every project file reads, its early-start
 // makespan equals the independently computed critical path of the set's
 // reference table, its early-start schedule passes the precedence checks, and
-// the writer's text re-reads to the same network.
+// the time windows hold their defining equations, and the writer's text
+// re-reads to the same network.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -59,6 +62,25 @@ void ExpectSameNetwork(const CProject& a, const CProject& b, const std::string& 
   }
 }
 
+// The first activity whose time window breaks its defining equations, or -1:
+// ES(0) = 0 and ES(j) the largest ES(p) + d(p) over the predecessors p;
+// LS(n-1) = ES(n-1) and LS(j) the smallest LS(s) - d(j) over the successors s.
+int FindTimeWindowFault(const CProject& project) {
+  const int n = project.GetNumberOfActivities();
+  for (int j = 0; j < n; ++j) {
+    int earliest = 0;
+    for (int p : project.GetPredecessors(j))
+      earliest = std::max(earliest, project.GetEarliestStart(p) + project.GetDuration(p));
+    int latest = project.GetEarliestStart(n - 1);
+    if (j < n - 1) {
+      latest = INT_MAX;
+      for (int s : project.GetSuccessors(j)) latest = std::min(latest, project.GetLatestStart(s) - project.GetDuration(j));
+    }
+    if (project.GetEarliestStart(j) != earliest || project.GetLatestStart(j) != latest) return j;
+  }
+  return -1;
+}
+
 class DataSetTest : public testing::TestWithParam<DataSet> {};
 
 }  // namespace
@@ -78,6 +100,7 @@ TEST_P(DataSetTest, EveryFileReadsWithItsCriticalPathAndRoundTrips) {
     EXPECT_EQ(read.project->GetCriticalPathLength(), reference->second) << name;
     const StartTimeArray early = CEarlyStartScheduleGenerator().GenerateSchedule(read.project.get());
     EXPECT_EQ(FindPrecedenceFault(*read.project, early), "") << name;
+    EXPECT_EQ(FindTimeWindowFault(*read.project), -1) << name;
 
     const std::string written = WriteRcpText(*read.project);
     RcpReadResult reread = ReadRcpText(written);

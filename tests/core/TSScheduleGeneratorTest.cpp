@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/SchedulingError.h"
+#include "platform/Trace.h"
 
 namespace {
 
@@ -277,6 +278,29 @@ TEST(TSScheduleGenerator, FewerThanThreeActivitiesGiveTheConstructiveScheduleAnd
   CTSScheduleGenerator search(0.01f);
   EXPECT_EQ(search.GenerateSchedule(single.get()), (StartTimeArray{0, 0, 1}));
   EXPECT_GT(search.GetCompletedIterations(), 0);
+}
+
+TEST(TSScheduleGenerator, AllDurationsZeroGiveMakespanZeroOrAHorizonAboveTheBudgetNoSchedule) {
+  // Chains 0 -> 1 -> 2 -> 3 -> 4 on one resource type of availability 1.
+  auto chain = [](std::vector<int> durations, std::vector<int> requirements) {
+    std::vector<std::vector<int>> rows;
+    for (int r : requirements) rows.push_back({r});
+    return std::make_unique<CProject>(5, 1, std::vector<int>{1}, std::move(durations), std::move(rows),
+                                      std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {}});
+  };
+  // Durations 0 occupy no period, so requirements above the availability
+  // still give the schedule of all zeros.
+  auto zero = chain({0, 0, 0, 0, 0}, {0, 1, 3, 1, 0});
+  FakeClock clock(1);
+  CTSScheduleGenerator generator(1.0f);
+  EXPECT_EQ(generator.GenerateSchedule(zero.get()), (StartTimeArray{0, 0, 0, 0, 0}));
+  EXPECT_EQ(generator.GetCompletedIterations(), 0);
+
+  // Activities of 500 million periods: the profiles would hold 2 x 10^9.
+  auto huge = chain({0, 500000000, 500000000, 0, 0}, {0, 1, 1, 0, 0});
+  platform::TraceCapture trace;
+  EXPECT_TRUE(generator.GenerateSchedule(huge.get()).empty());
+  EXPECT_TRUE(trace.Contains("a horizon of 2000000000 periods")) << trace.Text();
 }
 
 TEST(TSScheduleGenerator, ProjectOutsideTheConstructiveLimitsEndsWithTheError) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/RcpFile.h"
 #include "core/ScheduleCheck.h"
@@ -206,19 +207,7 @@ TEST(ConstructiveRandomSweep, EveryVariantEqualsTheStepwiseSearch) {
     const int real = draw(2, 14);
     const int K = draw(1, 3);
     const int n = real + 2;
-    std::vector<std::vector<int>> successors(n);
-    std::vector<bool> hasPredecessor(n, false);
-    const int density = draw(0, 30);
-    for (int i = 1; i <= real; ++i)
-      for (int j = i + 1; j <= real; ++j)
-        if (draw(0, 99) < density) {
-          successors[i].push_back(j);
-          hasPredecessor[j] = true;
-        }
-    for (int i = 1; i <= real; ++i) {
-      if (!hasPredecessor[i]) successors[0].push_back(i);
-      if (successors[i].empty()) successors[i].push_back(n - 1);
-    }
+    std::vector<std::vector<int>> successors = RandomForwardNetwork(random, real, draw(0, 30));
     std::vector<int> availabilities(K);
     for (int& a : availabilities) a = draw(1, 5);
     std::vector<int> durations(n, 0);

@@ -100,18 +100,7 @@ std::unique_ptr<CProject> RandomProject(unsigned seed, int real, int K) {
   auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   const int density = draw(0, 40);
   const int n = real + 2;
-  std::vector<std::vector<int>> successors(n);
-  std::vector<bool> hasPredecessor(n, false);
-  for (int i = 1; i <= real; ++i)
-    for (int j = i + 1; j <= real; ++j)
-      if (draw(0, 99) < density) {
-        successors[i].push_back(j);
-        hasPredecessor[j] = true;
-      }
-  for (int i = 1; i <= real; ++i) {
-    if (!hasPredecessor[i]) successors[0].push_back(i);
-    if (successors[i].empty()) successors[i].push_back(n - 1);
-  }
+  std::vector<std::vector<int>> successors = RandomForwardNetwork(random, real, density);
   for (auto& list : successors) std::shuffle(list.begin(), list.end(), random);
   std::vector<int> availabilities(K);
   for (int& a : availabilities) a = draw(2, 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -34,4 +35,25 @@ inline std::vector<int> LatestStarts(const CProject& project) {
   std::vector<int> starts;
   for (int i = 0; i < project.GetNumberOfActivities(); ++i) starts.push_back(project.GetLatestStart(i));
   return starts;
+}
+
+// Successor lists of a random network of `real` activities between the
+// dummies: each pair i < j of real activities is an arc with chance
+// `percent` in 100; an activity without predecessor follows the dummy start,
+// one without successor precedes the dummy end.
+inline std::vector<std::vector<int>> RandomForwardNetwork(std::mt19937& random, int real, int percent) {
+  const int n = real + 2;
+  std::vector<std::vector<int>> successors(n);
+  std::vector<bool> hasPredecessor(n, false);
+  for (int i = 1; i <= real; ++i)
+    for (int j = i + 1; j <= real; ++j)
+      if (std::uniform_int_distribution<int>(0, 99)(random) < percent) {
+        successors[i].push_back(j);
+        hasPredecessor[j] = true;
+      }
+  for (int i = 1; i <= real; ++i) {
+    if (!hasPredecessor[i]) successors[0].push_back(i);
+    if (successors[i].empty()) successors[i].push_back(n - 1);
+  }
+  return successors;
 }

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "ConstructiveFixtures.h"
+#include "ProjectFixtures.h"
 #include "core/ConstructiveScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/SerialScheduleGenerator.h"
 #include "platform/Trace.h"
 
 using constructive_fixtures::DummiesOnly;
-using constructive_fixtures::MakeProject;
+using constructive_fixtures::MakeProjectFromSpecs;
 using constructive_fixtures::ProfileOf;
 using constructive_fixtures::TwoExclusive;
 
@@ -49,21 +49,21 @@ TEST(ConstructiveGenerator, NoScheduleForUnknownCodesAndOversizedRequirements) {
   EXPECT_TRUE(CParallelScheduleGenerator(400, 0).GenerateSchedule(project.get()).empty());
 
   // Activity 2 needs 3 of an availability 2; activity 1 of duration 0 may need 5.
-  auto oversized = MakeProject({2}, {{0, {0}, {1, 2}}, {0, {5}, {3}}, {2, {3}, {3}}, {0, {0}, {}}});
+  auto oversized = MakeProjectFromSpecs({2}, {{0, {0}, {1, 2}}, {0, {5}, {3}}, {2, {3}, {3}}, {0, {0}, {}}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     platform::TraceCapture capture;
     EXPECT_TRUE(CSerialScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
     EXPECT_TRUE(CParallelScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
     EXPECT_TRUE(capture.Contains("activity 3 requires 3 of resource type 1")) << capture.Text();
   }
-  auto zeroDuration = MakeProject({2}, {{0, {0}, {1}}, {0, {5}, {2}}, {0, {0}, {}}});
+  auto zeroDuration = MakeProjectFromSpecs({2}, {{0, {0}, {1}}, {0, {5}, {2}}, {0, {0}, {}}});
   EXPECT_EQ(CParallelScheduleGenerator(400, 202).GenerateSchedule(zeroDuration.get()), (StartTimeArray{0, 0, 0}));
 }
 
 TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
   // Activity 2 has no successor; 1 and 2 form a cycle.
-  auto deadEnd = MakeProject({1}, {{0, {0}, {1, 2}}, {1, {1}, {3}}, {1, {1}, {}}, {0, {0}, {}}});
-  auto cycle = MakeProject({1}, {{0, {0}, {1}}, {1, {1}, {2}}, {1, {1}, {1, 3}}, {0, {0}, {}}});
+  auto deadEnd = MakeProjectFromSpecs({1}, {{0, {0}, {1, 2}}, {1, {1}, {3}}, {1, {1}, {}}, {0, {0}, {}}});
+  auto cycle = MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {1, {1}, {2}}, {1, {1}, {1, 3}}, {0, {0}, {}}});
   for (const CProject* project : {deadEnd.get(), cycle.get()}) {
     for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
       platform::TraceCapture capture;
@@ -76,7 +76,7 @@ TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
 }
 
 TEST(LeftShift, PassMovesInStartOrderSeeingEarlierMoves) {
-  auto project = MakeProject({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
+  auto project = MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
   // 2T = 6 periods. Activity 2 moves only because it sees 1's new finish.
   StartTimeArray starts{0, 2, 4, 5};
@@ -107,7 +107,7 @@ TEST(LeftShift, JustifyMovesTheScheduleToZero) {
 
 TEST(LeftShift, ZeroDurationGoesStraightToItsPrecedenceBound) {
   // Activity 2 (duration 0) follows 1; the resource is full where it lies.
-  auto project = MakeProject({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
+  auto project = MakeProjectFromSpecs({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
   StartTimeArray starts{0, 0, 2, 1, 4};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
@@ -132,7 +132,7 @@ TEST(IdleGap, ActivityInsideTheGapStaysInsideTheProfile) {
   // 0 -> 1 (d 1) -> 2 (d 1) -> 3 (d 1) -> 4; only 3 needs the resource, so
   // periods 0 and 1 are idle although 1 and 2 run there. Moving 2 back by the
   // whole gap would put it at -1, before the profile's first period.
-  auto project = MakeProject({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
+  auto project = MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
   StartTimeArray starts{0, 0, 1, 2, 3};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
@@ -144,7 +144,7 @@ TEST(IdleGap, ActivityInsideTheGapStaysInsideTheProfile) {
 
 TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
   auto dummies = DummiesOnly();
-  auto zero = MakeProject({1}, {{0, {0}, {1, 2}}, {0, {1}, {3}}, {0, {1}, {3}}, {0, {0}, {}}});
+  auto zero = MakeProjectFromSpecs({1}, {{0, {0}, {1, 2}}, {0, {1}, {3}}, {0, {1}, {3}}, {0, {0}, {}}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     for (RuleCode rule : {kRuleSPT, kRuleLFT}) {
       EXPECT_EQ(CSerialScheduleGenerator(rule, direction).GenerateSchedule(dummies.get()), (StartTimeArray{0, 0}));
@@ -158,7 +158,7 @@ TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
 TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
   // Two activities of 500 million periods that exclude each other: the
   // profile would span 2 x 10^9 periods.
-  auto huge = MakeProject({1}, {{0, {0}, {1, 2}}, {500000000, {1}, {3}}, {500000000, {1}, {3}}, {0, {0}, {}}});
+  auto huge = MakeProjectFromSpecs({1}, {{0, {0}, {1, 2}}, {500000000, {1}, {3}}, {500000000, {1}, {3}}, {0, {0}, {}}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     platform::TraceCapture trace;
     EXPECT_TRUE(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
@@ -170,7 +170,7 @@ TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
 TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAreScheduledInOneStep) {
   // Both fit together on the first type and not on the second; every
   // variant puts one after the other.
-  auto two = MakeProject({2, 1}, {{0, {0, 0}, {1, 2}}, {1000000, {1, 1}, {3}}, {1000000, {1, 1}, {3}}, {0, {0, 0}, {}}});
+  auto two = MakeProjectFromSpecs({2, 1}, {{0, {0, 0}, {1, 2}}, {1000000, {1, 1}, {3}}, {1000000, {1, 1}, {3}}, {0, {0, 0}, {}}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
     EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);

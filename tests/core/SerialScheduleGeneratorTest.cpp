@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "ConstructiveFixtures.h"
+#include "ProjectFixtures.h"
 #include "core/SerialScheduleGenerator.h"
 #include "platform/Trace.h"
 
-using constructive_fixtures::MakeProject;
+using constructive_fixtures::MakeProjectFromSpecs;
 using constructive_fixtures::ThreeInParallel;
 using constructive_fixtures::TwoExclusive;
 
@@ -65,7 +65,7 @@ TEST(SerialScheme, PassesInEveryDirection) {
 TEST(SerialScheme, BidirectionalTieBetweenCandidatesGoesForward) {
   // Activity 1 has duration 0, so its forward value equals the dummy end's
   // backward value: the tie places 1 forward, and the end follows it forward.
-  auto project = MakeProject({1}, {{0, {0}, {1}}, {0, {0}, {2}}, {0, {0}, {}}});
+  auto project = MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {0, {0}, {2}}, {0, {0}, {}}});
   platform::TraceCapture capture;
   EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, kDirectionBidirectional).GenerateSchedule(project.get()),
             (StartTimeArray{0, 0, 0}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ProjectFixtures.h"
@@ -12,7 +13,108 @@
 using constructive_fixtures::DummiesOnly;
 using constructive_fixtures::MakeProjectFromSpecs;
 using constructive_fixtures::ProfileOf;
+using constructive_fixtures::ThreeInParallel;
 using constructive_fixtures::TwoExclusive;
+
+namespace {
+
+struct PassCase {
+  const char* name;
+  SchemeCode scheme;
+  std::unique_ptr<CProject> (*project)();
+  RuleCode rule;
+  DirectionCode direction;
+  StartTimeArray expected;
+  std::string trace;  // of bidirectional planning; empty: not checked
+};
+
+std::unique_ptr<CScheduleGenerator> MakeScheme(SchemeCode scheme, RuleCode rule, DirectionCode direction) {
+  if (scheme == kSchemeSerial) return std::make_unique<CSerialScheduleGenerator>(rule, direction);
+  return std::make_unique<CParallelScheduleGenerator>(rule, direction);
+}
+
+// A chain of three unit activities without requirements.
+std::unique_ptr<CProject> ChainOfThree() {
+  return MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {0}, {4}}, {0, {0}, {}}});
+}
+
+}  // namespace
+
+// Start times worked out by hand, for both schemes; both fixtures have a resource conflict.
+TEST(ConstructiveSchemes, PassesInEveryDirection) {
+  const std::vector<PassCase> cases{
+      // Serial. Forward: 1 at 0, then 2 after it. Backward: backward list 0, 2, 1, 3 and
+      // 2T = 8 place 3 at 8, 1 at 6, 2 at 4, 0 at 4; justified to 0, 2, 0, 4.
+      {"serial exclusive forward", kSchemeSerial, TwoExclusive, kRuleSPT, kDirectionForward, {0, 0, 2, 4}, ""},
+      {"serial exclusive backward", kSchemeSerial, TwoExclusive, kRuleSPT, kDirectionBackward, {0, 2, 0, 4}, ""},
+      {"serial exclusive bidirectional",
+       kSchemeSerial,
+       TwoExclusive,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 4},
+       "0 forward\n3 backward\n1 forward\n2 forward\n"},
+      // List 0, 3, 1, 2, 4: 3 and 1 share period 0, 2 needs the whole availability from 2.
+      {"serial three forward", kSchemeSerial, ThreeInParallel, kRuleSPT, kDirectionForward, {0, 0, 2, 0, 5}, ""},
+      // 2T = 12: 4 at 12, 3 at 11, 1 at 10, 2 at 7, 0 at 7; the left shift moves 3 to 10.
+      {"serial three backward", kSchemeSerial, ThreeInParallel, kRuleSPT, kDirectionBackward, {0, 3, 0, 3, 5}, ""},
+      {"serial three bidirectional",
+       kSchemeSerial,
+       ThreeInParallel,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 0, 5},
+       "0 forward\n4 backward\n3 forward\n1 forward\n2 forward\n"},
+      // Under LPT the long activity 2 goes first; 1 and 3 follow it at 3.
+      {"serial three forward LPT", kSchemeSerial, ThreeInParallel, kRuleLPT, kDirectionForward, {0, 3, 0, 3, 5}, ""},
+      // Parallel. Forward: 1 starts at 0, 2 is retried at decision time 2.
+      {"parallel exclusive forward", kSchemeParallel, TwoExclusive, kRuleSPT, kDirectionForward, {0, 0, 2, 4}, ""},
+      // Backward (2T = 8): 1 finishes at 8, 2 at 6, the dummy start at 4; justified.
+      {"parallel exclusive backward", kSchemeParallel, TwoExclusive, kRuleSPT, kDirectionBackward, {0, 2, 0, 4}, ""},
+      // Bidirectional: 1 forward at 0, 2 backward at 6; the left shift pulls 2 to 2 and the end to 4.
+      {"parallel exclusive bidirectional",
+       kSchemeParallel,
+       TwoExclusive,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 4},
+       ""},
+      // At 0: 3 and 1 start, 2 waits until 1 finishes at 2.
+      {"parallel three forward", kSchemeParallel, ThreeInParallel, kRuleSPT, kDirectionForward, {0, 0, 2, 0, 5}, ""},
+      // At 12: 3 at 11, 1 at 10; 2 fits only from decision time 10, at 7; the left shift moves 3 to 10.
+      {"parallel three backward",
+       kSchemeParallel,
+       ThreeInParallel,
+       kRuleSPT,
+       kDirectionBackward,
+       {0, 3, 0, 3, 5},
+       ""},
+      // 3 and 1 forward at 0, 2 backward at 9, shifted to 2.
+      {"parallel three bidirectional",
+       kSchemeParallel,
+       ThreeInParallel,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 0, 5},
+       ""},
+      {"parallel chain bidirectional",
+       kSchemeParallel,
+       ChainOfThree,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 1, 2, 3},
+       ""},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto project = c.project();
+    platform::TraceCapture capture;
+    EXPECT_EQ(MakeScheme(c.scheme, c.rule, c.direction)->GenerateSchedule(project.get()), c.expected);
+    if (!c.trace.empty()) {
+      EXPECT_EQ(capture.Text(), c.trace);
+    }
+  }
+}
 
 TEST(ConstructiveGenerator, DescriptionJoinsDirectionAndRulePhrases) {
   EXPECT_EQ(CSerialScheduleGenerator(400, 201).GetDescription(),

@@ -2,10 +2,11 @@
 // file, optionally with a project open and commands run on it, so that a
 // reviewer can see it without a desktop (run it under xvfb-run).
 //
-//   varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window]
+//   varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] [--select ACTIVITY]
 //                     [--maximize] [--screen] [--locks caps,num,scroll]
 //
-// --maximize maximises the active document window after the commands; --screen
+// --select selects an activity in the active network window; --maximize
+// maximises the active document window after the commands; --screen
 // grabs the whole screen, with the window manager's frames and captions;
 // --locks shows the named keyboard locks as on (and the others as off).
 
@@ -15,8 +16,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Screenshot.h"
 #include "workbench/DURV.h"
+#include "workbench/TekenView1.h"
 
 int main(int argc, char** argv) {
   platform::gui::ScreenshotRequest request;
@@ -41,6 +44,11 @@ int main(int argc, char** argv) {
         return 2;
       }
       request.commands.push_back(static_cast<UINT>(id));
+    } else if (std::strcmp(argv[i], "--select") == 0 && i + 1 < argc) {
+      const int activity = std::atoi(argv[++i]);
+      request.afterCommands = [activity](CMDIFrameWnd& frame) {
+        if (auto* view = dynamic_cast<CTekenView*>(frame.GetActiveView())) view->SetSelectedActivity(activity);
+      };
     } else if (request.output.empty()) {
       request.output = argv[i];
     } else if (request.arguments.empty()) {
@@ -52,8 +60,8 @@ int main(int argc, char** argv) {
   }
   if (request.output.empty()) {
     std::fprintf(stderr,
-                 "usage: varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] [--maximize] "
-                 "[--screen] [--locks caps,num,scroll]\n");
+                 "usage: varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] "
+                 "[--select ACTIVITY] [--maximize] [--screen] [--locks caps,num,scroll]\n");
     return 2;
   }
   return platform::gui::TakeScreenshot(argc, argv, [] { return std::make_unique<CDURVApp>(); }, request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,26 @@ class CDURVApp : public CWinApp {
   bool HasGanttView() const;
   bool HasMakespanView() const;
 
+  // The outcome of a run of the selected procedure.
+  enum class RunResult {
+    Cancelled,   // a dialog on its road was cancelled, or a requirement exceeds its availability
+    NoSchedule,  // the procedure ran and found no schedule; nothing was stored
+    Calculated,  // the schedule is stored in the active project
+  };
+  // Builds the generator of the selected procedure (with the dialogs of the
+  // STC road) and runs it on the open document's active project. An error a
+  // procedure raises goes to the caller, with every generator freed.
+  RunResult RunSelectedAlgorithm();
+  // The generator of a procedure other than STC; tabu search runs for the given seconds.
+  std::unique_ptr<CScheduleGenerator> CreateGenerator(AlgorithmCode algorithm, float tabuSeconds);
+  // Puts a test's stand-in in place of CreateGenerator.
+  using GeneratorFactory = std::function<std::unique_ptr<CScheduleGenerator>(AlgorithmCode, float)>;
+  void SetGeneratorFactory(GeneratorFactory factory) { m_generatorFactory = std::move(factory); }
+  // Redraws the profile and Gantt views of the active window's document.
+  void RefreshScheduleViews();
+  // Redraws those and the network views.
+  void RefreshAllViews();
+
   // Whether every requirement of an activity of nonzero duration fits its
   // type's availability; otherwise warns with the first excess and says false.
   bool CheckRequirementsFit(const CProject& project);
@@ -59,6 +80,23 @@ class CDURVApp : public CWinApp {
   void ShowAllProfiles();
   // Hands the profile appearance to every profile view of the active window's document.
   void UpdateProfileAppearance();
+
+  void OnEarlyStartSchedule();
+  void OnUpdateEarlyStartSchedule(CCmdUI* cmdUI);
+  void OnLateStartSchedule();
+  void OnUpdateLateStartSchedule(CCmdUI* cmdUI);
+  void OnConstructiveHeuristic();
+  void OnUpdateConstructiveHeuristic(CCmdUI* cmdUI);
+  void OnBrakmoorQuessel();
+  void OnUpdateBrakmoorQuessel(CCmdUI* cmdUI);
+  void OnTabuSearch();
+  void OnUpdateTabuSearch(CCmdUI* cmdUI);
+  void OnUserDefinedDll();
+  void OnUpdateUserDefinedDll(CCmdUI* cmdUI);
+  void OnSTC();
+  void OnUpdateSTC(CCmdUI* cmdUI);
+  void OnCalculateSchedule();
+  void OnUpdateCalculateSchedule(CCmdUI* cmdUI);
 
   void OnUpdateFileNewOrOpen(CCmdUI* cmdUI);
   void OnQuickHelp();
@@ -89,6 +127,8 @@ class CDURVApp : public CWinApp {
 
   // Loaded at construction; stays loaded while the application lives.
   const platform::DynamicLibrary* GetUserLibrary() const { return m_userLibrary.get(); }
+  // Loads the user library of another directory in place of the program's.
+  void LoadUserLibraryFrom(const std::string& directory) { m_userLibrary = LoadUserLibrary(directory); }
 
   CDocTemplate* m_networkTemplate = nullptr;
   CDocTemplate* m_profileTemplate = nullptr;
@@ -96,7 +136,18 @@ class CDURVApp : public CWinApp {
   CDocTemplate* m_summaryTemplate = nullptr;
 
  private:
+  // Stores a choice's code and recalculates when schedule views are open and no edited copy is active.
+  void ChooseAlgorithm(AlgorithmCode algorithm);
+  // Shows the constructive heuristic's dialog; OK stores its scheme, direction and rule.
+  bool AskHeuristicChoices();
+  // The baseline generator of the STC procedure, after the dialog its base asks; null on Cancel.
+  std::unique_ptr<CScheduleGenerator> CreateBaselineGenerator();
+  // The STC generator for the analysed baseline of the project, after the service level dialog; null on Cancel.
+  std::unique_ptr<CScheduleGenerator> CreateSTCGenerator(const CProject& project);
+  void RefreshViews(bool networkViews);
+
   std::unique_ptr<platform::DynamicLibrary> m_userLibrary;
+  GeneratorFactory m_generatorFactory;
   // The document of the active window, when a document is open.
   CDocument* GetActiveWindowDocument() const;
   bool HasViewOfClass(const CRuntimeClass* viewClass) const;

@@ -56,6 +56,7 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
       if (!frame->ExecuteCommand(command)) std::fprintf(stderr, "command %u is disabled\n", command);
     }
     SetModalDialogHook(nullptr);
+    if (request.afterCommands) request.afterCommands(*frame);
     for (const std::string& text : boxes.Texts()) std::fprintf(stderr, "message box: %s\n", text.c_str());
   }
   if (request.maximizeDocumentWindow && frame->MDIGetActive() != nullptr) {

@@ -8,6 +8,7 @@
 #include "platform/gui/FrameworkTypes.h"
 #include "platform/gui/LockState.h"
 
+class CMDIFrameWnd;
 class CWinApp;
 
 namespace platform::gui {
@@ -24,6 +25,9 @@ struct ScreenshotRequest {
   bool wholeScreen = false;  // grab the screen, with the window manager's frames and captions
   bool fixedLocks = false;   // show `locks` in the status bar in place of the keyboard's
   LockState locks;
+  // Runs after the commands, to put the windows in a state no command reaches
+  // (an activity selected in the network view).
+  std::function<void(CMDIFrameWnd&)> afterCommands;
 };
 
 // Starts the application (settings kept apart from the user's), shows its main

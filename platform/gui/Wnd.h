@@ -12,8 +12,10 @@ class QWidget;
 // The show state a program starts with: the window at its normal size.
 constexpr int SW_SHOWNORMAL = 1;
 
-// Virtual key codes the views react to.
+// Virtual key codes the views react to; the window delivers no other keys.
 constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_ADD = 0x6B;       // plus on the numeric keypad
+constexpr UINT VK_SUBTRACT = 0x6D;  // minus on the numeric keypad
 
 // A window: the framework object wrapped around one Qt widget. The wrapper owns
 // its widget; when the wrapper goes, the widget is hidden and deleted from the
@@ -52,6 +54,8 @@ class CWnd : public CCmdTarget {
   virtual void OnLButtonDblClk(UINT /*flags*/, CPoint /*point*/) {}
   virtual BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, CPoint /*point*/) { return FALSE; }
   virtual void OnKeyDown(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
+  // Once per release: a held key repeats its key down, never its key up.
+  virtual void OnKeyUp(UINT /*key*/, UINT /*repeatCount*/, UINT /*flags*/) {}
   virtual void OnTimer(UINT /*id*/) {}
 
   // Takes ownership of the widget that this window wraps (the layer's frames

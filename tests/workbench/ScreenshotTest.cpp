@@ -6,7 +6,9 @@
 
 #include "platform/gui/Screenshot.h"
 #include "resources/Resource.h"
+#include "platform/gui/MDIFrameWnd.h"
 #include "workbench/DURV.h"
+#include "workbench/TekenView1.h"
 #include "WorkbenchFixture.h"
 
 TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
@@ -21,8 +23,16 @@ TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
     request.activeDocumentWindow = documentWindow;
     // A dialog, answered with OK, so that the capture goes on.
     request.commands = {ID_APP_ABOUT};
+    int selected = -1;
+    request.afterCommands = [&selected](CMDIFrameWnd& frame) {
+      auto* view = dynamic_cast<CTekenView*>(frame.GetActiveView());
+      ASSERT_NE(view, nullptr);
+      view->SetSelectedActivity(1);
+      selected = view->GetSelectedActivity();
+    };
     CDURVApp app;
     ASSERT_EQ(platform::gui::CaptureApplication(app, request), 0);
+    EXPECT_EQ(selected, 1);
     QImage image(QString::fromStdString(request.output));
     ASSERT_FALSE(image.isNull());
     if (documentWindow) {

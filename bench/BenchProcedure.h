@@ -60,6 +60,7 @@ struct BenchProcedure {
   std::string usage;                 // one line for --help
   std::vector<std::string> options;  // own value options beyond the common ones, without dashes
   std::function<std::vector<BenchRun>(const BenchOptions& options)> expand;
+  std::vector<std::string> flags = {};  // own options without a value, without dashes; given, they read "1"
 };
 
 bool RegisterBenchProcedure(BenchProcedure procedure);

@@ -7,18 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchProcedure.h"
 #include "core/RcpFile.h"
+#include "core/ReferenceTable.h"
 #include "core/ScheduleCheck.h"
 #include "platform/SchedulingError.h"
+#include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,7 @@ void PrintUsage(std::FILE* out) {
   for (const BenchProcedure& procedure : BenchProcedures()) {
     std::string own;
     for (const std::string& option : procedure.options) own += " --" + option;
+    for (const std::string& flag : procedure.flags) own += " --" + flag;
     std::fprintf(out, "  %-14s %s%s%s\n", procedure.name.c_str(), procedure.usage.c_str(),
                  own.empty() ? "" : "; options:", own.c_str());
   }
@@ -59,8 +61,11 @@ void PrintUsage(std::FILE* out) {
 std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
   std::set<std::string> known{"procedure", "reference", "time-limit"};
   for (const auto& common : kCommonChoices) known.insert(common.first);
-  for (const BenchProcedure& procedure : BenchProcedures())
+  std::set<std::string> flags;
+  for (const BenchProcedure& procedure : BenchProcedures()) {
     known.insert(procedure.options.begin(), procedure.options.end());
+    flags.insert(procedure.flags.begin(), procedure.flags.end());
+  }
 
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -73,6 +78,10 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
       continue;
     }
     const std::string name = arg.substr(2);
+    if (flags.count(name)) {
+      line.options.values[name] = "1";
+      continue;
+    }
     if (!known.count(name)) return "unknown option " + arg;
     if (a + 1 == argc) return "option " + arg + " needs a value";
     const std::string value = argv[++a];
@@ -148,15 +157,6 @@ std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& pat
   return files;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 // The reference table: per problem (file name without extension) the optimum
 // column as written ("42" or "104..112") and its lower value.
 struct Reference {
@@ -165,35 +165,11 @@ struct Reference {
 };
 
 std::string LoadReferences(const std::string& path, std::map<std::string, Reference>& references) {
-  std::string text;
-  if (!ReadWholeFile(path, text)) return path + ": cannot be read";
-  std::istringstream in(text);
-  std::string row;
-  std::vector<std::string> header;
-  int problemColumn = -1, optimumColumn = -1;
-  while (std::getline(in, row)) {
-    if (!row.empty() && row.back() == '\r') row.pop_back();
-    if (row.empty()) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellStream(row);
-    std::string cell;
-    while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
-    if (problemColumn < 0) {
-      for (std::size_t c = 0; c < cells.size(); ++c) {
-        if (cells[c] == "problem") problemColumn = static_cast<int>(c);
-        if (cells[c] == "optimum") optimumColumn = static_cast<int>(c);
-      }
-      if (problemColumn < 0 || optimumColumn < 0) return path + ": needs the columns problem and optimum";
-      continue;
-    }
-    if (static_cast<int>(cells.size()) <= std::max(problemColumn, optimumColumn)) return path + ": short row " + row;
-    const std::string& optimum = cells[optimumColumn];
-    char* end = nullptr;
-    const long long lower = std::strtoll(optimum.c_str(), &end, 10);
-    if (end == optimum.c_str() || (*end != '\0' && std::string(end).rfind("..", 0) != 0))
-      return path + ": the optimum \"" + optimum + "\" is neither a number nor lo..hi";
-    references[cells[problemColumn]] = {optimum, lower};
-  }
+  const std::optional<std::string> text = platform::ReadTextFile(path);
+  if (!text) return path + ": cannot be read";
+  const ReferenceTable table = ReadReferenceTable(*text);
+  if (!table.error.empty()) return path + ": " + table.error;
+  for (const auto& [problem, row] : table.rows) references[problem] = {row.optimumText, row.optimumLower};
   return {};
 }
 
@@ -304,12 +280,12 @@ int main(int argc, char** argv) {
   Totals totals;
   bool unreadable = false;
   for (const std::string& path : files) {
-    std::string text;
+    const std::optional<std::string> text = platform::ReadTextFile(path);
     RcpReadResult read;
-    if (!ReadWholeFile(path, text))
+    if (!text)
       read.error = "cannot be read";
     else
-      read = ReadRcpText(text);
+      read = ReadRcpText(*text);
     if (!read.project) {
       std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
       unreadable = true;

@@ -159,7 +159,8 @@ void CProject::GenerateRandomDistribution(int i) {
   const int d = m_durations[i];
   m_mostLikelyDurations[i] = d;
   const double u1 = Random01();
-  m_minimumDurations[i] = std::max(1, RoundToInt(u1 * 0.5 * d));
+  // At least 1, but never above c: an activity of duration 0 gets a = c = 0.
+  m_minimumDurations[i] = std::min(d, std::max(1, RoundToInt(u1 * 0.5 * d)));
   const double u2 = Random01();
   m_maximumDurations[i] = std::max(d + 1, RoundToInt((u2 + 1.0) * d));
 }

@@ -5,6 +5,18 @@
 
 #include "core/Project.h"
 
+// The procedures the user chooses between.
+using AlgorithmCode = std::uint16_t;
+constexpr AlgorithmCode kAlgorithmEarlyStart = 101;
+constexpr AlgorithmCode kAlgorithmLateStart = 102;
+constexpr AlgorithmCode kAlgorithmConstructive = 103;
+// Marks the optimal procedure's record in the performance summary.
+constexpr AlgorithmCode kAlgorithmOptimalRecord = 104;
+constexpr AlgorithmCode kAlgorithmBranchAndBound = 105;
+constexpr AlgorithmCode kAlgorithmTabuSearch = 106;
+constexpr AlgorithmCode kAlgorithmUserLibrary = 107;
+constexpr AlgorithmCode kAlgorithmSTC = 108;
+
 // Capacity still free per period and resource type, for the periods 0..2T-1
 // (T = sum of durations) of one run of a resource-constrained procedure.
 class RemainingCapacityProfile {

@@ -1,46 +1,68 @@
-// Renders the workbench's main window, optionally with a project open, to a PNG
-// file, so that a reviewer can see it without a desktop (run it under xvfb-run).
+// Renders the workbench's main window, or its active document window, to a PNG
+// file, optionally with a project open and commands run on it, so that a
+// reviewer can see it without a desktop (run it under xvfb-run).
 //
-//   varnek-screenshot OUTPUT.png [PROJECT.rcp]
+//   varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] [--select ACTIVITY]
+//                     [--maximize] [--screen] [--locks caps,num,scroll]
+//
+// --select selects an activity in the active network window; --maximize
+// maximises the active document window after the commands; --screen
+// grabs the whole screen, with the window manager's frames and captions;
+// --locks shows the named keyboard locks as on (and the others as off).
 
-#include <QApplication>
-#include <QDir>
-#include <QPixmap>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
-#include "platform/gui/Fonts.h"
 #include "platform/gui/MDIFrameWnd.h"
-#include "platform/gui/RecentFileList.h"
+#include "platform/gui/Screenshot.h"
 #include "workbench/DURV.h"
+#include "workbench/TekenView1.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: varnek-screenshot OUTPUT.png [PROJECT.rcp]\n");
+  platform::gui::ScreenshotRequest request;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--window") == 0) {
+      request.activeDocumentWindow = true;
+    } else if (std::strcmp(argv[i], "--maximize") == 0) {
+      request.maximizeDocumentWindow = true;
+    } else if (std::strcmp(argv[i], "--screen") == 0) {
+      request.wholeScreen = true;
+    } else if (std::strcmp(argv[i], "--locks") == 0 && i + 1 < argc) {
+      const std::string locks = argv[++i];
+      request.fixedLocks = true;
+      request.locks.caps = locks.find("caps") != std::string::npos;
+      request.locks.num = locks.find("num") != std::string::npos;
+      request.locks.scroll = locks.find("scroll") != std::string::npos;
+    } else if (std::strcmp(argv[i], "--command") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      const unsigned long id = std::strtoul(argv[++i], &end, 10);
+      if (*end != '\0' || id == 0 || id > 65535) {
+        std::fprintf(stderr, "not a command id: %s\n", argv[i]);
+        return 2;
+      }
+      request.commands.push_back(static_cast<UINT>(id));
+    } else if (std::strcmp(argv[i], "--select") == 0 && i + 1 < argc) {
+      const int activity = std::atoi(argv[++i]);
+      request.afterCommands = [activity](CMDIFrameWnd& frame) {
+        if (auto* view = dynamic_cast<CTekenView*>(frame.GetActiveView())) view->SetSelectedActivity(activity);
+      };
+    } else if (request.output.empty()) {
+      request.output = argv[i];
+    } else if (request.arguments.empty()) {
+      request.arguments.push_back(argv[i]);
+    } else {
+      request.output.clear();
+      break;
+    }
+  }
+  if (request.output.empty()) {
+    std::fprintf(stderr,
+                 "usage: varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] "
+                 "[--select ACTIVITY] [--maximize] [--screen] [--locks caps,num,scroll]\n");
     return 2;
   }
-  QApplication application(argc, argv);
-  platform::gui::InstallApplicationFont();
-  // Keep the user's recent files out of it.
-  QTemporaryDir settings;
-  platform::gui::SetSettingsLocation((settings.path() + "/settings.ini").toStdString());
-
-  CDURVApp workbench;
-  std::vector<std::string> arguments;
-  if (argc > 2) arguments.push_back(argv[2]);
-  workbench.SetCommandLine(arguments);
-  if (!workbench.InitInstance()) return 1;
-  QWidget* window = workbench.GetMainWnd()->GetWidget();
-  window->resize(1000, 700);
-  window->show();
-  const QString output = QString::fromLocal8Bit(argv[1]);
-  int status = 0;
-  QTimer::singleShot(800, [&] {
-    if (!window->grab().save(output, "PNG")) status = 1;
-    QApplication::quit();
-  });
-  QApplication::exec();
-  return status;
+  return platform::gui::TakeScreenshot(argc, argv, [] { return std::make_unique<CDURVApp>(); }, request);
 }

@@ -4,7 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/EarlyStartScheduleGenerator.h"
+#include "core/ExternalScheduleGenerator.h"
+#include "core/LateStartScheduleGenerator.h"
+#include "core/NewBQScheduleGenerator.h"
+#include "core/ParallelScheduleGenerator.h"
 #include "core/RcpFile.h"
+#include "core/STCHelperClass.h"
+#include "core/STCScheduleGenerator.h"
+#include "core/SerialScheduleGenerator.h"
+#include "core/TSScheduleGenerator.h"
 #include "core/Utilities.h"
 #include "platform/Trace.h"
 #include "platform/gui/DocTemplate.h"
@@ -15,12 +24,18 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 #include "resources/VarnekResources.h"
+#include "workbench/AlgorithmSelectionDialog.h"
 #include "workbench/ChildFrm.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/GanttView.h"
+#include "workbench/HeuristicDialog.h"
+#include "workbench/MVDialog.h"
 #include "workbench/MainFrm.h"
 #include "workbench/MakespanView.h"
 #include "workbench/ProfileView.h"
+#include "workbench/RequirementCheck.h"
+#include "workbench/ServiceLevelDialog.h"
+#include "workbench/TSDialog.h"
 #include "workbench/TekenView1.h"
 
 int GetNumberOfColors() { return 24; }
@@ -72,10 +87,28 @@ CDURVApp::CDURVApp() : m_userLibrary(LoadUserLibrary(ExecutableDirectory())) {
   MapUpdateCommandUI(ID_SHOW_ALL_PROFILES, &CDURVApp::OnUpdateShowAllProfiles);
   MapCommand(ID_SHOW_VERTICAL_GANTT_CHART, &CDURVApp::OnShowVerticalGanttChart);
   MapUpdateCommandUI(ID_SHOW_VERTICAL_GANTT_CHART, &CDURVApp::OnUpdateShowVerticalGanttChart);
+  MapCommand(ID_EARLY_START_SCHEDULE, &CDURVApp::OnEarlyStartSchedule);
+  MapUpdateCommandUI(ID_EARLY_START_SCHEDULE, &CDURVApp::OnUpdateEarlyStartSchedule);
+  MapCommand(ID_LATE_START_SCHEDULE, &CDURVApp::OnLateStartSchedule);
+  MapUpdateCommandUI(ID_LATE_START_SCHEDULE, &CDURVApp::OnUpdateLateStartSchedule);
+  MapCommand(ID_CONSTRUCTIVE_HEURISTIC, &CDURVApp::OnConstructiveHeuristic);
+  MapUpdateCommandUI(ID_CONSTRUCTIVE_HEURISTIC, &CDURVApp::OnUpdateConstructiveHeuristic);
+  MapCommand(ID_BRAKMOOR_QUESSEL, &CDURVApp::OnBrakmoorQuessel);
+  MapUpdateCommandUI(ID_BRAKMOOR_QUESSEL, &CDURVApp::OnUpdateBrakmoorQuessel);
+  MapCommand(ID_TABU_SEARCH, &CDURVApp::OnTabuSearch);
+  MapUpdateCommandUI(ID_TABU_SEARCH, &CDURVApp::OnUpdateTabuSearch);
+  MapCommand(ID_USER_DEFINED_DLL, &CDURVApp::OnUserDefinedDll);
+  MapUpdateCommandUI(ID_USER_DEFINED_DLL, &CDURVApp::OnUpdateUserDefinedDll);
+  MapCommand(ID_STC, &CDURVApp::OnSTC);
+  MapUpdateCommandUI(ID_STC, &CDURVApp::OnUpdateSTC);
+  MapCommand(ID_CALCULATE_SCHEDULE, &CDURVApp::OnCalculateSchedule);
+  MapUpdateCommandUI(ID_CALCULATE_SCHEDULE, &CDURVApp::OnUpdateCalculateSchedule);
   MapCommand(ID_CONTIGUOUS_ACTIVITY_BLOCKS, &CDURVApp::OnContiguousActivityBlocks);
   MapUpdateCommandUI(ID_CONTIGUOUS_ACTIVITY_BLOCKS, &CDURVApp::OnUpdateContiguousActivityBlocks);
   MapCommand(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnSkylineResourceProfile);
   MapUpdateCommandUI(ID_SKYLINE_RESOURCE_PROFILE, &CDURVApp::OnUpdateSkylineResourceProfile);
+  MapCommand(ID_SHOW_PERFORMANCE_SUMMARY, &CDURVApp::OnShowAlgorithmPerformanceSummary);
+  MapUpdateCommandUI(ID_SHOW_PERFORMANCE_SUMMARY, &CDURVApp::OnUpdateShowAlgorithmPerformanceSummary);
 }
 
 BOOL CDURVApp::InitInstance() {
@@ -137,6 +170,215 @@ bool CDURVApp::HasProfileView() const { return HasViewOfClass(RUNTIME_CLASS(CPro
 bool CDURVApp::HasGanttView() const { return HasViewOfClass(RUNTIME_CLASS(CGanttView)); }
 
 bool CDURVApp::HasMakespanView() const { return HasViewOfClass(RUNTIME_CLASS(CMakespanView)); }
+
+std::unique_ptr<CScheduleGenerator> CDURVApp::CreateGenerator(AlgorithmCode algorithm, float tabuSeconds) {
+  if (m_generatorFactory) return m_generatorFactory(algorithm, tabuSeconds);
+  auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd());
+  switch (algorithm) {
+    case kAlgorithmEarlyStart:
+      return std::make_unique<CEarlyStartScheduleGenerator>();
+    case kAlgorithmLateStart:
+      return std::make_unique<CLateStartScheduleGenerator>();
+    case kAlgorithmConstructive:
+      if (m_scheme == kSchemeSerial) return std::make_unique<CSerialScheduleGenerator>(m_rule, m_direction);
+      return std::make_unique<CParallelScheduleGenerator>(m_rule, m_direction);
+    case kAlgorithmBranchAndBound: {
+      auto generator = std::make_unique<CNewBQScheduleGenerator>();
+      if (mainFrame != nullptr) generator->AddListener(mainFrame);
+      return generator;
+    }
+    case kAlgorithmTabuSearch: {
+      auto generator = std::make_unique<CTSScheduleGenerator>(tabuSeconds);
+      if (mainFrame != nullptr) generator->AddListener(mainFrame);
+      return generator;
+    }
+    case kAlgorithmUserLibrary: {
+      auto generator = std::make_unique<CExternalScheduleGenerator>();
+      generator->SetLibrary(m_userLibrary.get());
+      return generator;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+std::unique_ptr<CScheduleGenerator> CDURVApp::CreateBaselineGenerator() {
+  switch (m_stcBaseAlgorithm) {
+    case kAlgorithmTabuSearch: {
+      // This run's limit only; the stored one stays for tabu search itself.
+      CTSDialog dialog(1);
+      if (dialog.DoModal() != IDOK) return nullptr;
+      return CreateGenerator(kAlgorithmTabuSearch, static_cast<float>(dialog.GetTimeLimit()));
+    }
+    case kAlgorithmConstructive:
+      if (!AskHeuristicChoices()) return nullptr;
+      return CreateGenerator(kAlgorithmConstructive, m_tabuTimeLimit);
+    default:
+      return CreateGenerator(m_stcBaseAlgorithm, m_tabuTimeLimit);
+  }
+}
+
+std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject& project) {
+  std::unique_ptr<CScheduleGenerator> baseline = CreateBaselineGenerator();
+  if (!baseline) return nullptr;
+  auto helper = std::make_unique<CSTCHelperClass>(&project);
+  helper->SetBaselineGenerator(std::move(baseline));
+  helper->AnalyseBaselineSchedule();
+  CServiceLevelDialog dialog(helper.get());
+  if (dialog.DoModal() != IDOK) return nullptr;
+  auto generator = std::make_unique<CSTCScheduleGenerator>();
+  generator->SetDeadline(dialog.GetDeadline());
+  generator->SetHelper(std::move(helper));
+  return generator;
+}
+
+CDURVApp::RunResult CDURVApp::RunSelectedAlgorithm() {
+  if (!HasOpenDocument() || GetOpenDocument()->GetActiveProject() == nullptr) return RunResult::Cancelled;
+  CDURVDoc* document = GetOpenDocument();
+  const CProject& project = *document->GetActiveProject();
+  const bool resourceConstrained =
+      m_selectedAlgorithm == kAlgorithmConstructive || m_selectedAlgorithm == kAlgorithmBranchAndBound ||
+      m_selectedAlgorithm == kAlgorithmTabuSearch || m_selectedAlgorithm == kAlgorithmSTC;
+  if (resourceConstrained && !CheckRequirementsFit(project)) return RunResult::Cancelled;
+
+  std::unique_ptr<CScheduleGenerator> generator;
+  if (m_selectedAlgorithm == kAlgorithmSTC) {
+    generator = CreateSTCGenerator(project);
+  } else {
+    generator = CreateGenerator(m_selectedAlgorithm, m_tabuTimeLimit);
+    if (generator && m_selectedAlgorithm == kAlgorithmConstructive && m_scheme == kSchemeSerial) {
+      generator->PrintName();
+    }
+  }
+  if (!generator) return RunResult::Cancelled;
+  document->SetScheduleGenerator(std::move(generator));
+  return document->CalculateSchedule() ? RunResult::Calculated : RunResult::NoSchedule;
+}
+
+void CDURVApp::RefreshViews(bool networkViews) {
+  CDocument* document = GetActiveWindowDocument();
+  if (document == nullptr) return;
+  for (CView* view : document->GetViews()) {
+    if (auto* gantt = dynamic_cast<CGanttView*>(view)) {
+      gantt->SetShowTimeWindows(m_selectedAlgorithm == kAlgorithmEarlyStart ||
+                                m_selectedAlgorithm == kAlgorithmLateStart);
+      gantt->Invalidate();
+    } else if (dynamic_cast<CProfileView*>(view) != nullptr || (networkViews && dynamic_cast<CTekenView*>(view))) {
+      view->Invalidate();
+    }
+  }
+}
+
+void CDURVApp::RefreshScheduleViews() { RefreshViews(false); }
+
+void CDURVApp::RefreshAllViews() { RefreshViews(true); }
+
+void CDURVApp::ChooseAlgorithm(AlgorithmCode algorithm) {
+  m_selectedAlgorithm = algorithm;
+  if (!HasOpenDocument() || GetOpenDocument()->IsCloneActive() || !(HasProfileView() || HasGanttView())) return;
+  // Whether or not a schedule came out, the views show the project's current one.
+  RunSelectedAlgorithm();
+  RefreshScheduleViews();
+}
+
+void CDURVApp::OnEarlyStartSchedule() { ChooseAlgorithm(kAlgorithmEarlyStart); }
+
+void CDURVApp::OnUpdateEarlyStartSchedule(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmEarlyStart ? 1 : 0);
+}
+
+void CDURVApp::OnLateStartSchedule() { ChooseAlgorithm(kAlgorithmLateStart); }
+
+void CDURVApp::OnUpdateLateStartSchedule(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmLateStart ? 1 : 0);
+}
+
+bool CDURVApp::AskHeuristicChoices() {
+  CHeuristicDialog dialog(m_scheme, m_direction, m_rule);
+  if (dialog.DoModal() != IDOK) return false;
+  m_direction = dialog.GetDirection();
+  m_rule = dialog.GetRule();
+  platform::Trace("Heuristic %d\n", m_rule);
+  m_scheme = dialog.GetScheme();
+  return true;
+}
+
+void CDURVApp::OnConstructiveHeuristic() {
+  if (AskHeuristicChoices()) ChooseAlgorithm(kAlgorithmConstructive);
+}
+
+void CDURVApp::OnUpdateConstructiveHeuristic(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmConstructive ? 1 : 0);
+}
+
+void CDURVApp::OnBrakmoorQuessel() { ChooseAlgorithm(kAlgorithmBranchAndBound); }
+
+void CDURVApp::OnUpdateBrakmoorQuessel(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmBranchAndBound ? 1 : 0);
+}
+
+void CDURVApp::OnTabuSearch() {
+  CTSDialog dialog(static_cast<int>(m_tabuTimeLimit));
+  if (dialog.DoModal() != IDOK) return;
+  m_tabuTimeLimit = static_cast<float>(dialog.GetTimeLimit());
+  ChooseAlgorithm(kAlgorithmTabuSearch);
+}
+
+void CDURVApp::OnUpdateTabuSearch(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmTabuSearch ? 1 : 0);
+}
+
+void CDURVApp::OnUserDefinedDll() { ChooseAlgorithm(kAlgorithmUserLibrary); }
+
+void CDURVApp::OnUpdateUserDefinedDll(CCmdUI* cmdUI) {
+  cmdUI->Enable(m_userLibrary != nullptr);
+  cmdUI->SetCheck(m_userLibrary != nullptr && m_selectedAlgorithm == kAlgorithmUserLibrary ? 1 : 0);
+}
+
+void CDURVApp::OnSTC() {
+  CAlgorithmSelectionDialog dialog;
+  dialog.EnableUserDefined(m_userLibrary != nullptr);
+  if (dialog.DoModal() != IDOK) return;
+  m_stcBaseAlgorithm = dialog.GetAlgorithm();
+  ChooseAlgorithm(kAlgorithmSTC);
+}
+
+void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmSTC ? 1 : 0);
+}
+
+void CDURVApp::OnCalculateSchedule() {
+  const RunResult result = RunSelectedAlgorithm();
+  if (result == RunResult::NoSchedule) {
+    AfxMessageBox("No schedule was calculated: the selected procedure found none for this project.",
+                  MB_OK | MB_ICONEXCLAMATION);
+  }
+  if (result != RunResult::Calculated) return;
+  platform::Trace("Clone recalculated\n");
+  GetOpenDocument()->CommitClone();
+  platform::Trace("APP: Clone Activated\n");
+  ShowAllProfiles();
+  RefreshAllViews();
+}
+
+void CDURVApp::OnUpdateCalculateSchedule(CCmdUI* cmdUI) {
+  // A document still being opened has no project yet.
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  cmdUI->Enable(project != nullptr && project->HasActivities());
+}
+
+bool CDURVApp::CheckRequirementsFit(const CProject& project) {
+  const std::string excess = RequirementExcessMessage(project);
+  if (excess.empty()) return true;
+  AfxMessageBox(excess, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
 
 void CDURVApp::ShowAllProfiles() {
   auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd());
@@ -204,29 +446,49 @@ void CDURVApp::OnUpdateShowAllProfiles(CCmdUI* cmdUI) { cmdUI->Enable(HasProfile
 
 void CDURVApp::OnShowVerticalGanttChart() {
   if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
-    mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView),
-                                m_selectedAlgorithm == 101 || m_selectedAlgorithm == 102);
+    const bool timeWindows = m_selectedAlgorithm == kAlgorithmEarlyStart || m_selectedAlgorithm == kAlgorithmLateStart;
+    mainFrame->ShowViewWithFlag(m_ganttTemplate, RUNTIME_CLASS(CGanttView), timeWindows);
   }
 }
 
 void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() && !HasGanttView()); }
 
 void CDURVApp::OnContiguousActivityBlocks() {
-  m_profileAppearance = 0;
+  m_profileAppearance = kAppearanceContiguousBlocks;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 0 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceContiguousBlocks ? 1 : 0);
 }
 
 void CDURVApp::OnSkylineResourceProfile() {
-  m_profileAppearance = 1;
+  m_profileAppearance = kAppearanceSkyline;
   UpdateProfileAppearance();
 }
 
 void CDURVApp::OnUpdateSkylineResourceProfile(CCmdUI* cmdUI) {
   cmdUI->Enable(HasProfileView());
-  cmdUI->SetCheck(m_profileAppearance == 1 ? 1 : 0);
+  cmdUI->SetCheck(m_profileAppearance == kAppearanceSkyline ? 1 : 0);
+}
+
+void CDURVApp::OnShowAlgorithmPerformanceSummary() {
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  if (project == nullptr) return;
+  // A requirement above its availability leaves the constructive runs without
+  // a schedule and stops the optimal procedure: no window then.
+  if (!CheckRequirementsFit(*project)) return;
+  CMVDialog dialog;
+  if (dialog.DoModal() != IDOK) return;
+  if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) {
+    mainFrame->CreatePerformanceView(m_summaryTemplate, RUNTIME_CLASS(CMakespanView), dialog.GetIncludeOptimal(),
+                                     dialog.GetIncludeTabu(), dialog.GetTimeLimit());
+  }
+}
+
+void CDURVApp::OnUpdateShowAlgorithmPerformanceSummary(CCmdUI* cmdUI) {
+  // A document that is still being opened has no project yet.
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetActiveProject() : nullptr;
+  cmdUI->Enable(project != nullptr && project->HasActivities() && !HasMakespanView());
 }

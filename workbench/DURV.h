@@ -1,21 +1,22 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ConstructiveScheduleGenerator.h"
+#include "core/Heuristic.h"
+#include "core/ScheduleGenerator.h"
 #include "platform/Color.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/WinApp.h"
+#include "workbench/ProfileAppearance.h"
 
 class CDocTemplate;
+class CProject;
 class CDURVDoc;
-
-// Procedure codes: 101 early start, 102 late start, 103 constructive heuristic,
-// 105 branch and bound, 106 tabu search, 107 user library, 108 STC.
-using AlgorithmCode = std::uint16_t;
 
 // The fixed palette of the charts: 24 colours, the six pure ones, these blended
 // with black, then all twelve blended with white.
@@ -51,10 +52,51 @@ class CDURVApp : public CWinApp {
   bool HasGanttView() const;
   bool HasMakespanView() const;
 
+  // The outcome of a run of the selected procedure.
+  enum class RunResult {
+    Cancelled,   // a dialog on its road was cancelled, or a requirement exceeds its availability
+    NoSchedule,  // the procedure ran and found no schedule; nothing was stored
+    Calculated,  // the schedule is stored in the active project
+  };
+  // Builds the generator of the selected procedure (with the dialogs of the
+  // STC road) and runs it on the open document's active project. An error a
+  // procedure raises goes to the caller, with every generator freed.
+  RunResult RunSelectedAlgorithm();
+  // The generator of a procedure other than STC; tabu search runs for the given seconds.
+  std::unique_ptr<CScheduleGenerator> CreateGenerator(AlgorithmCode algorithm, float tabuSeconds);
+  // Puts a test's stand-in in place of CreateGenerator.
+  using GeneratorFactory = std::function<std::unique_ptr<CScheduleGenerator>(AlgorithmCode, float)>;
+  void SetGeneratorFactory(GeneratorFactory factory) { m_generatorFactory = std::move(factory); }
+  // Redraws the profile and Gantt views of the active window's document.
+  void RefreshScheduleViews();
+  // Redraws those and the network views.
+  void RefreshAllViews();
+
+  // Whether every requirement of an activity of nonzero duration fits its
+  // type's availability; otherwise warns with the first excess and says false.
+  bool CheckRequirementsFit(const CProject& project);
+
   // Opens or activates one profile view per resource type of the committed project.
   void ShowAllProfiles();
   // Hands the profile appearance to every profile view of the active window's document.
   void UpdateProfileAppearance();
+
+  void OnEarlyStartSchedule();
+  void OnUpdateEarlyStartSchedule(CCmdUI* cmdUI);
+  void OnLateStartSchedule();
+  void OnUpdateLateStartSchedule(CCmdUI* cmdUI);
+  void OnConstructiveHeuristic();
+  void OnUpdateConstructiveHeuristic(CCmdUI* cmdUI);
+  void OnBrakmoorQuessel();
+  void OnUpdateBrakmoorQuessel(CCmdUI* cmdUI);
+  void OnTabuSearch();
+  void OnUpdateTabuSearch(CCmdUI* cmdUI);
+  void OnUserDefinedDll();
+  void OnUpdateUserDefinedDll(CCmdUI* cmdUI);
+  void OnSTC();
+  void OnUpdateSTC(CCmdUI* cmdUI);
+  void OnCalculateSchedule();
+  void OnUpdateCalculateSchedule(CCmdUI* cmdUI);
 
   void OnUpdateFileNewOrOpen(CCmdUI* cmdUI);
   void OnQuickHelp();
@@ -70,18 +112,23 @@ class CDURVApp : public CWinApp {
   void OnUpdateContiguousActivityBlocks(CCmdUI* cmdUI);
   void OnSkylineResourceProfile();
   void OnUpdateSkylineResourceProfile(CCmdUI* cmdUI);
+  void OnShowAlgorithmPerformanceSummary();
+  void OnUpdateShowAlgorithmPerformanceSummary(CCmdUI* cmdUI);
 
   // The choices of the next calculation; none is saved between runs.
-  AlgorithmCode m_selectedAlgorithm = 101;
-  std::uint16_t m_scheme = 301;     // serial; any other value is the parallel scheme
-  std::uint16_t m_direction = 201;  // forward
-  std::uint16_t m_rule = 400;       // SPT
+  AlgorithmCode m_selectedAlgorithm = kAlgorithmEarlyStart;
+  SchemeCode m_scheme = kSchemeSerial;  // any value but serial is the parallel scheme
+  DirectionCode m_direction = kDirectionForward;
+  RuleCode m_rule = kRuleSPT;
+  // Written when the user confirms "STC...", read only while the procedure is STC.
   AlgorithmCode m_stcBaseAlgorithm = 0;
-  int m_profileAppearance = 0;      // 0 contiguous activity blocks, 1 skyline
-  float m_tabuTimeLimit = 5.0f;     // seconds
+  ProfileAppearance m_profileAppearance = kAppearanceContiguousBlocks;
+  float m_tabuTimeLimit = 5.0f;  // seconds
 
   // Loaded at construction; stays loaded while the application lives.
   const platform::DynamicLibrary* GetUserLibrary() const { return m_userLibrary.get(); }
+  // Loads the user library of another directory in place of the program's.
+  void LoadUserLibraryFrom(const std::string& directory) { m_userLibrary = LoadUserLibrary(directory); }
 
   CDocTemplate* m_networkTemplate = nullptr;
   CDocTemplate* m_profileTemplate = nullptr;
@@ -89,7 +136,18 @@ class CDURVApp : public CWinApp {
   CDocTemplate* m_summaryTemplate = nullptr;
 
  private:
+  // Stores a choice's code and recalculates when schedule views are open and no edited copy is active.
+  void ChooseAlgorithm(AlgorithmCode algorithm);
+  // Shows the constructive heuristic's dialog; OK stores its scheme, direction and rule.
+  bool AskHeuristicChoices();
+  // The baseline generator of the STC procedure, after the dialog its base asks; null on Cancel.
+  std::unique_ptr<CScheduleGenerator> CreateBaselineGenerator();
+  // The STC generator for the analysed baseline of the project, after the service level dialog; null on Cancel.
+  std::unique_ptr<CScheduleGenerator> CreateSTCGenerator(const CProject& project);
+  void RefreshViews(bool networkViews);
+
   std::unique_ptr<platform::DynamicLibrary> m_userLibrary;
+  GeneratorFactory m_generatorFactory;
   // The document of the active window, when a document is open.
   CDocument* GetActiveWindowDocument() const;
   bool HasViewOfClass(const CRuntimeClass* viewClass) const;

@@ -1,9 +1,101 @@
 #include "workbench/MakespanView.h"
 
-void CMakespanView::OnDraw(CDC*) {}
+#include "core/ConstructiveScheduleGenerator.h"
+#include "platform/SchedulingError.h"
+#include "workbench/DURVDoc.h"
+#include "workbench/SummaryDrawing.h"
+
+CDURVDoc* CMakespanView::GetDocument() const { return static_cast<CDURVDoc*>(CView::GetDocument()); }
 
 void CMakespanView::SetOptions(bool includeOptimal, bool includeTabu, int seconds) {
+  m_ready = true;
   m_includeOptimal = includeOptimal;
+  if (includeOptimal) ++m_n;
   m_includeTabu = includeTabu;
+  if (includeTabu) ++m_n;
   m_seconds = seconds;
+}
+
+void CMakespanView::OnDraw(CDC* dc) {
+  if (!m_ready) return;
+  if (m_failed) {
+    DrawSummaryFailure(*dc, m_errorCode);
+  } else if (m_computed) {
+    CRect client;
+    GetClientRect(&client);
+    DrawSummary(*dc, client, m_results);
+  } else if (!m_runScheduled) {
+    // The runs report progress into the status bar, which must not repaint
+    // from inside this paint: they start once the paint is over.
+    m_runScheduled = SetTimer(kRunTimer, 0) != 0;
+  }
+}
+
+void CMakespanView::OnTimer(UINT id) {
+  if (id != kRunTimer) return;
+  KillTimer(kRunTimer);
+  // A failure is shown once by the command boundary; the view keeps it and
+  // never runs again.
+  try {
+    RunAllProcedures(GetDocument());
+    m_computed = 1;
+  } catch (const platform::SchedulingError& error) {
+    Fail(error.Code());
+    throw;
+  } catch (...) {
+    Fail(-1);
+    throw;
+  }
+  Invalidate();
+}
+
+void CMakespanView::Fail(int errorCode) {
+  m_failed = true;
+  m_errorCode = errorCode;
+  m_results.clear();
+  Invalidate();
+}
+
+void CMakespanView::RunAllProcedures(CDURVDoc* document) {
+  SummaryOptions options;
+  options.includeOptimal = m_includeOptimal;
+  options.includeTabu = m_includeTabu;
+  options.seconds = m_seconds;
+  m_results = RunSummary(*document->GetActiveProject(), options, {m_progressListener, m_tsListener});
+}
+
+std::array<std::string, 3> CMakespanView::MakeLabels(const AlgorithmResult& result) {
+  std::array<std::string, 3> labels;
+  switch (result.scheme) {
+    case kAlgorithmOptimalRecord:
+      labels[0] = "Brakmoor-Quessel";
+      break;
+    case kAlgorithmTabuSearch:
+      labels[0] = "Tabu search";
+      break;
+    case kSchemeSerial:
+      labels[0] = "Serial ";
+      break;
+    case kSchemeParallel:
+      labels[0] = "Parallel ";
+      break;
+    default:
+      break;
+  }
+  switch (result.direction) {
+    case kDirectionForward:
+      labels[1] = "forward ";
+      break;
+    case kDirectionBackward:
+      labels[1] = "backward ";
+      break;
+    case kDirectionBidirectional:
+      labels[1] = "bidirectional ";
+      break;
+    default:
+      break;
+  }
+  static const char* const kRules[] = {"SPT", "LPT", "MINSLK", "EST", "LST", "EFT", "LFT"};
+  if (result.rule >= kRuleSPT && result.rule <= kRuleLFT) labels[2] = kRules[result.rule - kRuleSPT];
+  return labels;
 }

@@ -49,6 +49,8 @@ class CDC {
   void FillSolidRect(const CRect& rect, COLORREF color);
   BOOL TextOut(int x, int y, const std::string& text);
   CSize GetTextExtent(const std::string& text) const;
+  // True on a printer page, where a drawing must leave the screen's state alone.
+  virtual bool IsPrinting() const { return false; }
 
  protected:
   // What an implementation renders; the state above is already applied.

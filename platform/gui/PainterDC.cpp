@@ -28,7 +28,8 @@ void CPainterDC::ApplyPenAndBrush() {
   QPen qpen(ToQColor(pen->m_color));
   qpen.setWidth(std::max(1, pen->m_width));
   qpen.setStyle(pen->m_style == PS_DOT ? Qt::DotLine : pen->m_style == PS_DASH ? Qt::DashLine : Qt::SolidLine);
-  qpen.setCapStyle(Qt::FlatCap);
+  // Wide pens end in round caps, so a thick stroke covers its end points.
+  qpen.setCapStyle(pen->m_width > 1 ? Qt::RoundCap : Qt::FlatCap);
   m_painter->setPen(qpen);
   const CBrush* brush = GetCurrentBrush();
   m_painter->setBrush(brush->m_null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush->m_color)));

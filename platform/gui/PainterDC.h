@@ -5,10 +5,13 @@
 class QPainter;
 
 // The device context of a paint: renders on a Qt painter that the caller owns
-// (a window's paint event, an image for a screenshot, a printer page).
+// (a window's paint event, an image for a screenshot, a printer page). Fonts
+// keep their pixel sizes in the painter's logical units, so on a printer whose
+// window maps the view's client area onto the page text scales with the drawing.
 class CPainterDC : public CDC {
  public:
-  explicit CPainterDC(QPainter* painter) : m_painter(painter) {}
+  explicit CPainterDC(QPainter* painter, bool printing = false) : m_painter(painter), m_printing(printing) {}
+  bool IsPrinting() const override { return m_printing; }
 
  protected:
   void DrawLine(CPoint from, CPoint to) override;
@@ -21,4 +24,5 @@ class CPainterDC : public CDC {
  private:
   void ApplyPenAndBrush();
   QPainter* m_painter;
+  bool m_printing;
 };

@@ -21,9 +21,21 @@ CPoint PointOf(const QPointF& position) {
   return CPoint(static_cast<int>(position.x()), static_cast<int>(position.y()));
 }
 
-UINT VirtualKey(int key) {
-  if (key == Qt::Key_Delete) return VK_DELETE;
-  return static_cast<UINT>(key);
+// The virtual key of a key event, or 0 for a key no window handles. The keypad
+// plus and minus count only with the keypad modifier, so that the main
+// keyboard's + and - are not taken for them.
+UINT VirtualKey(const QKeyEvent* event) {
+  const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+  switch (event->key()) {
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Plus:
+      return keypad ? VK_ADD : 0;
+    case Qt::Key_Minus:
+      return keypad ? VK_SUBTRACT : 0;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -36,32 +48,50 @@ void WndWidget::paintEvent(QPaintEvent*) {
 
 // A press is taken here, so that it does not reach the document window's
 // frame; views act on the release.
-void WndWidget::mousePressEvent(QMouseEvent*) {}
+void WndWidget::mousePressEvent(QMouseEvent*) { m_swallowRelease = false; }
 
 void WndWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!m_owner || event->button() != Qt::LeftButton) return;
+  if (m_swallowRelease) {
+    m_swallowRelease = false;
+    return;
+  }
   const CPoint point = PointOf(event->position());
   RunAtCommandBoundary([&] { m_owner->OnLButtonUp(0, point); });
 }
 
 void WndWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!m_owner || event->button() != Qt::LeftButton) return;
+  m_swallowRelease = true;
   const CPoint point = PointOf(event->position());
   RunAtCommandBoundary([&] { m_owner->OnLButtonDblClk(0, point); });
 }
 
 void WndWidget::wheelEvent(QWheelEvent* event) {
-  if (!m_owner) return;
+  // A horizontal wheel or tilt is no wheel turn.
+  if (!m_owner || event->angleDelta().y() == 0) return;
   const CPoint point = PointOf(event->position());
   const short delta = static_cast<short>(event->angleDelta().y());
   RunAtCommandBoundary([&] { m_owner->OnMouseWheel(0, delta, point); });
 }
 
 void WndWidget::keyPressEvent(QKeyEvent* event) {
-  if (!m_owner) return;
-  const UINT key = VirtualKey(event->key());
+  const UINT key = VirtualKey(event);
+  if (!m_owner || key == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   const UINT repeat = static_cast<UINT>(std::max(1, event->count()));
   RunAtCommandBoundary([&] { m_owner->OnKeyDown(key, repeat, 0); });
+}
+
+void WndWidget::keyReleaseEvent(QKeyEvent* event) {
+  const UINT key = VirtualKey(event);
+  if (!m_owner || key == 0 || event->isAutoRepeat()) {
+    QWidget::keyReleaseEvent(event);
+    return;
+  }
+  RunAtCommandBoundary([&] { m_owner->OnKeyUp(key, 1, 0); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

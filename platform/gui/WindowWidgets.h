@@ -25,9 +25,13 @@ class WndWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   CWnd* m_owner;
+  // Set by a double click: the release that follows it belongs to the double
+  // click and is not a button up of its own.
+  bool m_swallowRelease = false;
 };
 
 class MainWindow : public QMainWindow {

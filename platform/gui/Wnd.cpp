@@ -1,7 +1,9 @@
 #include "platform/gui/Wnd.h"
 
+#include <QTimer>
 #include <QWidget>
 
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/WindowWidgets.h"
 
 CWnd::~CWnd() { DestroyWidget(); }
@@ -10,6 +12,7 @@ void CWnd::AttachWidget(QWidget* widget) { m_widget = widget; }
 
 void CWnd::DestroyWidget() {
   if (m_widget == nullptr) return;
+  StopTimers();
   QWidget* widget = m_widget;
   m_widget = nullptr;
   if (auto* wnd = dynamic_cast<platform::gui::WndWidget*>(widget)) wnd->Detach();
@@ -46,4 +49,32 @@ void CWnd::Invalidate(BOOL) {
 
 void CWnd::UpdateWindow() {
   if (m_widget) m_widget->repaint();
+}
+
+UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
+  if (m_widget == nullptr) return 0;
+  QTimer*& timer = m_timers[id];
+  if (timer == nullptr) {
+    timer = new QTimer(m_widget);
+    QObject::connect(timer, &QTimer::timeout,
+                     [this, id] { platform::gui::RunAtCommandBoundary([this, id] { OnTimer(id); }); });
+  }
+  timer->start(static_cast<int>(elapseMs));
+  return id;
+}
+
+BOOL CWnd::KillTimer(UINT id) {
+  const auto found = m_timers.find(id);
+  if (found == m_timers.end()) return FALSE;
+  QTimer* timer = found->second;
+  m_timers.erase(found);
+  // The timer may be the one whose call is running now.
+  timer->stop();
+  timer->disconnect();
+  timer->deleteLater();
+  return TRUE;
+}
+
+void CWnd::StopTimers() {
+  while (!m_timers.empty()) KillTimer(m_timers.begin()->first);
 }

@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,32 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Bounds {
-  int criticalPath;
-  int optimumLower;  // the proven optimum, or the best published lower bound
-};
-
-std::map<std::string, Bounds> ReadReference(const fs::path& csv) {
-  std::map<std::string, Bounds> bounds;
-  std::ifstream in(csv);
-  std::string line;
-  std::getline(in, line);  // problem,critical_path,optimum
-  while (std::getline(in, line)) {
-    std::istringstream cells(line);
-    std::string problem, criticalPath, optimum;
-    if (std::getline(cells, problem, ',') && std::getline(cells, criticalPath, ',') && std::getline(cells, optimum)) {
-      bounds[problem] = {std::stoi(criticalPath), std::stoi(optimum.substr(0, optimum.find("..")))};
-    }
-  }
-  return bounds;
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The capacity test, resource type by resource type.
 bool Fits(const CProject& project, int activity, int start, const RemainingCapacityProfile& profile) {
@@ -160,7 +132,7 @@ class ConstructiveDataSweep : public ::testing::TestWithParam<DataSet> {};
 TEST_P(ConstructiveDataSweep, EveryVariantIsFeasibleAboveTheBoundsAndEqualToTheStepwiseSearch) {
   const fs::path data(VARNEK_DATA_DIR);
   const fs::path folder = data / GetParam().folder;
-  const std::map<std::string, Bounds> reference = ReadReference(data / GetParam().reference);
+  const std::map<std::string, ReferenceRow> reference = ReferenceRows((data / GetParam().reference).string());
   ASSERT_FALSE(reference.empty());
 
   std::vector<fs::path> files;
@@ -174,10 +146,10 @@ TEST_P(ConstructiveDataSweep, EveryVariantIsFeasibleAboveTheBoundsAndEqualToTheS
   for (std::size_t f = 0; f < files.size(); ++f) {
     const fs::path& file = files[f];
     SCOPED_TRACE(file.filename().string());
-    RcpReadResult read = ReadRcpText(ReadText(file));
+    RcpReadResult read = ReadRcpText(FileText(file.string()));
     ASSERT_TRUE(read.project) << read.error;
     const CProject& project = *read.project;
-    const Bounds& bounds = reference.at(file.stem().string());
+    const ReferenceRow& bounds = reference.at(file.stem().string());
     for (const Variant& variant : variants) {
       SCOPED_TRACE(variant.generator->GetDescription());
       const StartTimeArray starts = RunBothWays(variant, project, static_cast<unsigned>(f));

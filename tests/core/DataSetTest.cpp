@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "ProjectFixtures.h"
 #include "core/EarlyStartScheduleGenerator.h"
 #include "core/RcpFile.h"
 #include "core/ScheduleCheck.h"
@@ -28,28 +27,6 @@ struct DataSet {
 };
 
 void PrintTo(const DataSet& set, std::ostream* out) { *out << set.folder; }
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// problem -> critical_path of a table with the header problem,critical_path,optimum.
-std::map<std::string, int> ReadCriticalPaths(const fs::path& path) {
-  std::map<std::string, int> criticalPaths;
-  std::istringstream in(ReadText(path));
-  std::string row;
-  std::getline(in, row);
-  EXPECT_EQ(row.rfind("problem,critical_path,", 0), 0u) << path;
-  while (std::getline(in, row)) {
-    const std::size_t comma = row.find(',');
-    if (comma == std::string::npos) continue;
-    criticalPaths[row.substr(0, comma)] = std::stoi(row.substr(comma + 1));
-  }
-  return criticalPaths;
-}
 
 void ExpectSameNetwork(const CProject& a, const CProject& b, const std::string& name) {
   ASSERT_EQ(a.GetNumberOfActivities(), b.GetNumberOfActivities()) << name;
@@ -87,17 +64,17 @@ class DataSetTest : public testing::TestWithParam<DataSet> {};
 
 TEST_P(DataSetTest, EveryFileReadsWithItsCriticalPathAndRoundTrips) {
   const fs::path root(VARNEK_DATA_DIR);
-  const std::map<std::string, int> criticalPaths = ReadCriticalPaths(root / GetParam().reference);
+  const std::map<std::string, ReferenceRow> reference = ReferenceRows((root / GetParam().reference).string());
   int files = 0;
   for (const auto& entry : fs::directory_iterator(root / GetParam().folder)) {
     if (entry.path().extension() != ".rcp") continue;
     ++files;
     const std::string name = entry.path().stem().string();
-    RcpReadResult read = ReadRcpText(ReadText(entry.path()));
+    RcpReadResult read = ReadRcpText(FileText(entry.path().string()));
     ASSERT_TRUE(read.project) << name << ": " << read.error;
-    auto reference = criticalPaths.find(name);
-    ASSERT_NE(reference, criticalPaths.end()) << name << " is missing from " << GetParam().reference;
-    EXPECT_EQ(read.project->GetCriticalPathLength(), reference->second) << name;
+    auto row = reference.find(name);
+    ASSERT_NE(row, reference.end()) << name << " is missing from " << GetParam().reference;
+    EXPECT_EQ(read.project->GetCriticalPathLength(), row->second.criticalPath) << name;
     const StartTimeArray early = CEarlyStartScheduleGenerator().GenerateSchedule(read.project.get());
     EXPECT_EQ(FindPrecedenceFault(*read.project, early), "") << name;
     EXPECT_EQ(FindTimeWindowFault(*read.project), -1) << name;

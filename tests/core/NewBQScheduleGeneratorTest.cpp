@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,53 +90,7 @@ int BruteForceMakespan(const CProject& project) {
   return best;
 }
 
-// A random project with real activities 1..real, arcs only from lower to
-// higher numbers, successor lists in random order. Activities of duration 0
-// occupy no period, so their requirements may even exceed the availability.
-std::unique_ptr<CProject> RandomProject(unsigned seed, int real, int K) {
-  std::mt19937 random(seed);
-  auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  const int density = draw(0, 40);
-  const int n = real + 2;
-  std::vector<std::vector<int>> successors = RandomForwardNetwork(random, real, density);
-  for (auto& list : successors) std::shuffle(list.begin(), list.end(), random);
-  std::vector<int> availabilities(K);
-  for (int& a : availabilities) a = draw(2, 8);
-  std::vector<int> durations(n, 0);
-  std::vector<std::vector<int>> requirements(n, std::vector<int>(K, 0));
-  for (int i = 1; i <= real; ++i) {
-    durations[i] = draw(0, 9) == 0 ? 0 : draw(1, 6);
-    for (int k = 0; k < K; ++k) requirements[i][k] = draw(0, availabilities[k] + (durations[i] == 0 ? 2 : 0));
-  }
-  return std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations), std::move(requirements),
-                                    std::move(successors));
-}
-
 std::string Describe(const CProject& project) { return WriteRcpText(project); }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// problem -> optimum of a reference table (problem,critical_path,optimum).
-std::map<std::string, int> ReadOptima(const std::string& path) {
-  std::map<std::string, int> optima;
-  std::istringstream in(ReadFile(path));
-  std::string row;
-  std::getline(in, row);
-  while (std::getline(in, row)) {
-    std::istringstream cells(row);
-    std::string problem, criticalPath, optimum;
-    std::getline(cells, problem, ',');
-    std::getline(cells, criticalPath, ',');
-    std::getline(cells, optimum, ',');
-    if (!problem.empty()) optima[problem] = std::stoi(optimum);
-  }
-  return optima;
-}
 
 }  // namespace
 
@@ -317,7 +269,7 @@ TEST(BranchAndBound, ABranchingPointBeyondTheLimitsRaises) {
 TEST(BranchAndBound, ASearchThatReachesItsMemoryBudgetRaises) {
   // j3013_1 stores about a million cutsets; a budget of 4 MiB is reached
   // early, and the run ends with the error instead of growing on.
-  RcpReadResult read = ReadRcpText(ReadFile(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3013_1.rcp"));
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3013_1.rcp"));
   ASSERT_TRUE(read.project) << read.error;
   CNewBQScheduleGenerator generator(std::size_t{4} << 20);
   EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(read.project.get()); }),
@@ -433,21 +385,21 @@ TEST(BranchAndBound, SolvesASampleOfThePublicSetsToTheirOptima) {
         "pat62", "pat67", "pat73", "pat78", "pat83", "pat88", "pat95", "pat102"}},
   };
   for (const Set& set : sets) {
-    const std::map<std::string, int> optima = ReadOptima(set.reference);
+    const std::map<std::string, ReferenceRow> optima = ReferenceRows(set.reference);
     for (const std::string& problem : set.problems) {
-      RcpReadResult read = ReadRcpText(ReadFile(set.folder + "/" + problem + ".rcp"));
+      RcpReadResult read = ReadRcpText(FileText(set.folder + "/" + problem + ".rcp"));
       ASSERT_TRUE(read.project) << problem << ": " << read.error;
       ASSERT_EQ(optima.count(problem), 1u) << problem;
       CNewBQScheduleGenerator generator;
       const StartTimeArray starts = generator.GenerateSchedule(read.project.get());
       EXPECT_EQ(FindScheduleFault(*read.project, starts), "") << problem;
-      EXPECT_EQ(starts.back(), optima.at(problem)) << problem;
+      EXPECT_EQ(starts.back(), optima.at(problem).optimumLower) << problem;
     }
   }
 }
 
 TEST(BranchAndBound, ProgressRisesToOneHundredOnceAtTheEnd) {
-  RcpReadResult read = ReadRcpText(ReadFile(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
   ASSERT_TRUE(read.project) << read.error;
   CNewBQScheduleGenerator generator;
   RecordingListener listener;
@@ -491,7 +443,7 @@ TEST(BranchAndBound, FindsEveryMinimalAlternativeForFewAndManyInProgress) {
 }
 
 TEST(BranchAndBound, RunsStartedFromAProgressReportShareNothingWithTheRunningOne) {
-  RcpReadResult read = ReadRcpText(ReadFile(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
   ASSERT_TRUE(read.project) << read.error;
   auto other = RandomProject(11, 8, 2);
   CNewBQScheduleGenerator alone;

@@ -42,8 +42,9 @@ TEST(Project, RandomRobustDataForAKnownStateOfTheStream) {
   struct Expected {
     int activity, a, c, b;
   };
-  // Activity 2 (d 1) gets a = 1, b = 2; activity 3 (d 0) gets a = 1 > c = 0, b = 1.
-  const std::vector<Expected> expected{{0, 0, 0, 0}, {1, 4, 10, 16}, {2, 1, 1, 2}, {3, 1, 0, 1}, {4, 0, 0, 0}};
+  // Activity 2 (d 1) gets a = 1, b = 2; activity 3 (d 0) gets a = c = 0, b = 1,
+  // keeping a <= c, so its data survive a save and read.
+  const std::vector<Expected> expected{{0, 0, 0, 0}, {1, 4, 10, 16}, {2, 1, 1, 2}, {3, 0, 0, 1}, {4, 0, 0, 0}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.activity);
     EXPECT_EQ(project->GetMinimumDuration(e.activity), e.a);

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/Project.h"
 #include "core/RcpFile.h"
@@ -68,45 +67,6 @@ struct FakeClock {
   long long step;
 };
 
-// Random successor lists of `realActivities` activities whose numbers are
-// shuffled against the precedence order, so that the search's internal
-// numbering differs from the project's: each activity may follow any of the
-// `window` created before it, each arc with chance 1/`oneIn`.
-std::vector<std::vector<int>> ShuffledNetwork(std::mt19937& random, int realActivities, int window, int oneIn) {
-  const int n = realActivities + 2;
-  std::vector<int> number(realActivities);  // creation order -> project number
-  std::iota(number.begin(), number.end(), 1);
-  std::shuffle(number.begin(), number.end(), random);
-  std::vector<std::vector<int>> successors(n);
-  std::vector<bool> hasPredecessor(n, false);
-  for (int t = 1; t < realActivities; ++t)
-    for (int u = std::max(0, t - window); u < t; ++u)
-      if (random() % oneIn == 0) {
-        successors[number[u]].push_back(number[t]);
-        hasPredecessor[number[t]] = true;
-      }
-  for (int a = 1; a <= realActivities; ++a) {
-    if (!hasPredecessor[a]) successors[0].push_back(a);
-    if (successors[a].empty()) successors[a].push_back(n - 1);
-  }
-  return successors;
-}
-
-// A random project of `realActivities` activities on two resource types.
-std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
-  std::mt19937 random(seed);
-  const int n = realActivities + 2;
-  std::vector<std::vector<int>> successors = ShuffledNetwork(random, realActivities, 6, 4);
-  std::vector<int> durations(n, 0);
-  std::vector<std::vector<int>> requirements(n, std::vector<int>(2, 0));
-  for (int a = 1; a <= realActivities; ++a) {
-    durations[a] = 1 + static_cast<int>(random() % 9);
-    for (int& r : requirements[a]) r = static_cast<int>(random() % 7);
-  }
-  return std::make_unique<CProject>(n, 2, std::vector<int>{6, 6}, std::move(durations), std::move(requirements),
-                                    std::move(successors));
-}
-
 // A chain of `realActivities` activities of duration 1 without requirements.
 std::unique_ptr<CProject> Chain(int realActivities) {
   const int n = realActivities + 2;
@@ -119,10 +79,7 @@ std::unique_ptr<CProject> Chain(int realActivities) {
 }
 
 std::unique_ptr<CProject> ReadProject(const std::string& relativePath) {
-  std::ifstream in(std::string(VARNEK_DATA_DIR) + "/" + relativePath, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  RcpReadResult read = ReadRcpText(text.str());
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/" + relativePath));
   EXPECT_TRUE(read.project) << relativePath << ": " << read.error;
   return std::move(read.project);
 }

@@ -108,3 +108,23 @@ TEST(DrawingContext, PainterPieRunsCounterclockwise) {
   EXPECT_EQ(image.pixelColor(10, 20), QColor(0, 255, 0));
   EXPECT_EQ(image.pixelColor(30, 20), QColor(255, 255, 255));
 }
+
+// A wide pen's line covers its end points with round caps; a thin line stops at them.
+TEST(DrawingContext, PainterWidePensHaveRoundEnds) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    CPen wide(PS_SOLID, 4, RGB(0, 0, 255));
+    CPen* previous = dc.SelectObject(&wide);
+    dc.MoveTo(10, 10);
+    dc.LineTo(30, 10);
+    dc.SelectObject(previous);
+    dc.MoveTo(10, 30);
+    dc.LineTo(30, 30);
+  }
+  EXPECT_EQ(image.pixelColor(9, 10), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(31, 10), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(9, 30), QColor(255, 255, 255));
+}

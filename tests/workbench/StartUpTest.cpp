@@ -27,11 +27,11 @@ TEST_F(WorkbenchTest, StartsWithTheMainFrameAlone) {
 
 TEST_F(WorkbenchTest, StartsWithTheDefaultChoices) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(m_app->m_selectedAlgorithm, 101);
-  EXPECT_EQ(m_app->m_scheme, 301);
-  EXPECT_EQ(m_app->m_direction, 201);
-  EXPECT_EQ(m_app->m_rule, 400);
-  EXPECT_EQ(m_app->m_profileAppearance, 0);
+  EXPECT_EQ(m_app->m_selectedAlgorithm, kAlgorithmEarlyStart);
+  EXPECT_EQ(m_app->m_scheme, kSchemeSerial);
+  EXPECT_EQ(m_app->m_direction, kDirectionForward);
+  EXPECT_EQ(m_app->m_rule, kRuleSPT);
+  EXPECT_EQ(m_app->m_profileAppearance, kAppearanceContiguousBlocks);
   EXPECT_FLOAT_EQ(m_app->m_tabuTimeLimit, 5.0f);
 }
 

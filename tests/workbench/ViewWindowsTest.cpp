@@ -54,7 +54,7 @@ TEST_F(WorkbenchTest, ViewCommandsFollowTheWindowsOfTheDocument) {
   EXPECT_TRUE(frame->QueryCommandState(ID_SHOW_VERTICAL_GANTT_CHART).IsEnabled());
   EXPECT_TRUE(frame->QueryCommandState(ID_CONTIGUOUS_ACTIVITY_BLOCKS).GetCheck());
 
-  m_app->m_selectedAlgorithm = 102;
+  m_app->m_selectedAlgorithm = kAlgorithmLateStart;
   ASSERT_TRUE(frame->ExecuteCommand(ID_SHOW_VERTICAL_GANTT_CHART));
   ASSERT_EQ(ViewsOf<CGanttView>(document).size(), 1u);
   EXPECT_TRUE(ViewsOf<CGanttView>(document)[0]->GetShowTimeWindows());

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/LockState.h"
+
+class CMDIFrameWnd;
+class CWinApp;
+
+namespace platform::gui {
+
+// What a screenshot shows: the application started with its command line,
+// then each command run in order as the user would give it, every dialog
+// answered with OK and every message box with its first button.
+struct ScreenshotRequest {
+  std::string output;  // the PNG file written
+  std::vector<std::string> arguments;
+  std::vector<UINT> commands;
+  bool activeDocumentWindow = false;  // grab that window in place of the main window
+  bool maximizeDocumentWindow = false;  // maximise the active document window after the commands
+  bool wholeScreen = false;  // grab the screen, with the window manager's frames and captions
+  bool fixedLocks = false;   // show `locks` in the status bar in place of the keyboard's
+  LockState locks;
+  // Runs after the commands, to put the windows in a state no command reaches
+  // (an activity selected in the network view).
+  std::function<void(CMDIFrameWnd&)> afterCommands;
+};
+
+// Starts the application (settings kept apart from the user's), shows its main
+// window at 1000 x 700, runs the commands, lets the window settle, and writes
+// the PNG. Returns 0, or 1 when start-up or writing fails or no document
+// window is active where one is asked for. Needs the toolkit.
+int CaptureApplication(CWinApp& app, const ScreenshotRequest& request);
+
+// Creates the toolkit with the program's arguments, then the application with
+// makeApp, and captures it.
+int TakeScreenshot(int argc, char** argv, const std::function<std::unique_ptr<CWinApp>()>& makeApp,
+                   const ScreenshotRequest& request);
+
+}  // namespace platform::gui

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "WorkbenchFixture.h"
+#include "core/RcpFile.h"
+#include "platform/SchedulingError.h"
+#include "platform/TextFile.h"
+#include "platform/gui/DialogUser.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/RecordingDC.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Resource.h"
+#include "workbench/DURVDoc.h"
+#include "workbench/MakespanView.h"
+#include "workbench/RequirementCheck.h"
+#include "workbench/SummaryDrawing.h"
+
+namespace {
+
+std::unique_ptr<CProject> ReadProject(const std::string& path) {
+  return ReadRcpText(platform::ReadTextFile(path).value_or(std::string())).project;
+}
+
+// The position of a constructive record in the run order.
+int RunIndex(const AlgorithmResult& r) { return (r.direction - 201) * 14 + (r.rule - 400) * 2 + (r.scheme - 301); }
+
+std::vector<AlgorithmResult> Records(std::initializer_list<std::tuple<int, int, int, int>> rows) {
+  std::vector<AlgorithmResult> records;
+  for (const auto& [makespan, scheme, direction, rule] : rows) records.push_back({makespan, scheme, direction, rule});
+  return records;
+}
+
+std::vector<AlgorithmResult> AllEqual(int makespan) {
+  return std::vector<AlgorithmResult>(42, AlgorithmResult{makespan, 301, 201, 400});
+}
+
+// A font of s tenths is s / 8 pixels high and as wide per character.
+CSize FakeMeasure(int tenths, const std::string& text) {
+  return CSize(static_cast<int>(text.size()) * tenths / 8, tenths / 8);
+}
+
+const COLORREF kMarker = RGB(200, 200, 255);
+
+}  // namespace
+
+TEST(SummaryRuns, CountsCodesAndOrder) {
+  const std::unique_ptr<CProject> project = ReadProject(VARNEK_DATA_DIR "/psplib/j30/j301_1.rcp");
+  ASSERT_TRUE(project);
+  const std::vector<AlgorithmResult> plain = RunSummary(*project, {}, {});
+  ASSERT_EQ(plain.size(), 42u);
+  std::set<std::tuple<int, int, int>> codes;
+  for (const AlgorithmResult& r : plain) codes.insert({r.scheme, r.direction, r.rule});
+  std::set<std::tuple<int, int, int>> expected;
+  for (int scheme : {301, 302})
+    for (int direction = 201; direction <= 203; ++direction)
+      for (int rule = 400; rule <= 406; ++rule) expected.insert({scheme, direction, rule});
+  EXPECT_EQ(codes, expected);
+  for (std::size_t i = 1; i < plain.size(); ++i) {
+    ASSERT_LE(plain[i - 1].makespan, plain[i].makespan);
+    if (plain[i - 1].makespan == plain[i].makespan) {
+      EXPECT_LT(RunIndex(plain[i - 1]), RunIndex(plain[i]));
+    }
+  }
+
+  SummaryOptions optimal;
+  optimal.includeOptimal = true;
+  const std::vector<AlgorithmResult> withOptimal = RunSummary(*project, optimal, {});
+  ASSERT_EQ(withOptimal.size(), 43u);
+  const auto optimum =
+      std::find_if(withOptimal.begin(), withOptimal.end(), [](const AlgorithmResult& r) { return r.scheme == 104; });
+  ASSERT_NE(optimum, withOptimal.end());
+  EXPECT_EQ(optimum->makespan, 43);  // the optimum of j301_1
+  EXPECT_EQ(withOptimal.front().makespan, 43);
+  EXPECT_EQ(optimum->direction, 104);
+  EXPECT_EQ(optimum->rule, 104);
+
+  SummaryOptions both = optimal;
+  both.includeTabu = true;
+  both.seconds = 0;
+  const std::vector<AlgorithmResult> withBoth = RunSummary(*project, both, {});
+  ASSERT_EQ(withBoth.size(), 44u);
+  EXPECT_EQ(std::count_if(withBoth.begin(), withBoth.end(), [](const AlgorithmResult& r) { return r.rule == 106; }), 1);
+}
+
+TEST(SummaryRuns, EqualMakespansKeepRunOrder) {
+  const std::unique_ptr<CProject> project = ReadRcpText(kSmallProject).project;
+  const std::vector<AlgorithmResult> records = RunSummary(*project, {}, {});
+  for (int i = 0; i < 42; ++i) {
+    EXPECT_EQ(records[i].makespan, 3);
+    EXPECT_EQ(RunIndex(records[i]), i);
+  }
+}
+
+// A run without a schedule (a requirement above the availability) is an
+// error, never a makespan.
+TEST(SummaryRuns, RunWithoutScheduleRaises) {
+  const std::unique_ptr<CProject> project = ReadRcpText("3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n").project;
+  ASSERT_TRUE(project);
+  try {
+    RunSummary(*project, {}, {});
+    FAIL() << "no error";
+  } catch (const platform::SchedulingError& error) {
+    EXPECT_EQ(error.Code(), kSummaryRunWithoutSchedule);
+  }
+}
+
+TEST(SummaryRuns, LabelsOfEveryCode) {
+  const struct {
+    AlgorithmResult record;
+    std::array<std::string, 3> labels;
+  } cases[] = {
+      {{1, 301, 201, 400}, {"Serial ", "forward ", "SPT"}},
+      {{1, 302, 202, 401}, {"Parallel ", "backward ", "LPT"}},
+      {{1, 301, 203, 402}, {"Serial ", "bidirectional ", "MINSLK"}},
+      {{1, 301, 201, 403}, {"Serial ", "forward ", "EST"}},
+      {{1, 301, 201, 404}, {"Serial ", "forward ", "LST"}},
+      {{1, 301, 201, 405}, {"Serial ", "forward ", "EFT"}},
+      {{1, 301, 201, 406}, {"Serial ", "forward ", "LFT"}},
+      {{1, 104, 104, 104}, {"Brakmoor-Quessel", "", ""}},
+      {{1, 106, 106, 106}, {"Tabu search", "", ""}},
+      {{1, 105, 200, 407}, {"", "", ""}},
+      {{1, 0, 204, 399}, {"", "", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CMakespanView::MakeLabels(c.record), c.labels) << c.record.rule;
+}
+
+TEST(SummaryGeometry, AxisAndScaleOfAn800By600Client) {
+  const SummaryGeometry g = ComputeSummaryGeometry(CRect(0, 0, 800, 600), AllEqual(40), FakeMeasure);
+  EXPECT_EQ(g.th, 16);
+  EXPECT_EQ(g.yA, 550);
+  EXPECT_EQ(g.xE, 750);
+  EXPECT_EQ(g.yT, 66);
+  EXPECT_EQ(g.L, 18);
+  EXPECT_EQ(g.dottedFrom, 68);
+  EXPECT_EQ(g.dottedTo, 104);
+  EXPECT_EQ(g.x0, 122);
+  EXPECT_EQ(g.axisFontTenths, 100);
+  EXPECT_EQ(g.W, 750 - 122 - 20);
+  // r = floor(534 / 90.2) = 5.
+  EXPECT_EQ(std::make_tuple(g.r, g.A, g.B, g.C, g.P, g.D), std::make_tuple(5, 7, 2, 0, 9, 3));
+  // The first size whose half height exceeds 3 (C + A - h/2 < 4) is 64 tenths.
+  EXPECT_EQ(g.labelFontTenths, 65);
+}
+
+TEST(SummaryGeometry, TicksAndRange) {
+  const struct {
+    std::vector<AlgorithmResult> records;
+    int tick, lo, hi;
+  } cases[] = {
+      {AllEqual(40), 5, 35, 40},
+      {AllEqual(42), 5, 37, 45},
+      {Records({{100, 301, 201, 400}, {160, 301, 201, 400}, {220, 301, 201, 400}}), 10, 90, 220},
+      {Records({{100, 301, 201, 400}, {221, 301, 201, 400}}), 10, 90, 230},
+      {Records({{7, 301, 201, 400}, {8, 301, 201, 400}}), 5, 2, 10},
+  };
+  for (const auto& c : cases) {
+    const SummaryGeometry g = ComputeSummaryGeometry(CRect(0, 0, 800, 600), c.records, FakeMeasure);
+    EXPECT_EQ(std::make_tuple(g.tick, g.lo, g.hi), std::make_tuple(c.tick, c.lo, c.hi)) << c.records[0].makespan;
+  }
+  const SummaryGeometry forty = ComputeSummaryGeometry(CRect(0, 0, 800, 600), AllEqual(40), FakeMeasure);
+  EXPECT_EQ(forty.X(40), forty.x0 + forty.W);
+  const SummaryGeometry fortyTwo = ComputeSummaryGeometry(CRect(0, 0, 800, 600), AllEqual(42), FakeMeasure);
+  EXPECT_EQ(fortyTwo.X(42), fortyTwo.x0 + (5 * fortyTwo.W) / 8);
+}
+
+// Too small for rows: r is 0, every row lies on the axis and nothing has an
+// extent or runs backwards.
+TEST(SummaryGeometry, TinyClientsStayOnTheAxis) {
+  for (const CRect& client : {CRect(0, 0, 120, 80), CRect(0, 0, 10, 10), CRect(0, 0, 0, 0)}) {
+    const SummaryGeometry g = ComputeSummaryGeometry(client, AllEqual(40), FakeMeasure);
+    EXPECT_EQ(std::make_tuple(g.r, g.A, g.B, g.C, g.P, g.D), std::make_tuple(0, 0, 0, 0, 0, 0));
+    EXPECT_GE(g.W, 0);
+    EXPECT_EQ(g.labelFontTenths, 11);
+
+    CRecordingDC dc;
+    DrawSummary(dc, client, AllEqual(40));
+    for (const DrawRecord& ellipse : dc.RecordsOf(DrawRecord::Kind::Ellipse)) {
+      EXPECT_EQ(ellipse.rect.Width(), 0);
+      EXPECT_EQ(ellipse.rect.Height(), 0);
+    }
+    const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
+    // Per row: stem, forward mark, leader and tick, all starting on the axis.
+    ASSERT_GE(lines.size(), 42u * 4);
+    for (std::size_t i = lines.size() - 42 * 4; i < lines.size(); ++i) EXPECT_EQ(lines[i].rect.top, g.yA) << i;
+  }
+}
+
+TEST(SummaryDrawing, RuleGlyphs) {
+  CRecordingDC dc;
+  DrawSummary(dc, CRect(0, 0, 800, 600),
+              Records({{10, 301, 203, 400},
+                       {11, 301, 203, 401},
+                       {12, 301, 203, 402},
+                       {13, 301, 203, 403},
+                       {14, 301, 203, 404},
+                       {15, 301, 203, 405},
+                       {16, 301, 203, 406}}));
+  std::vector<DrawRecord> shapes;
+  for (const DrawRecord& r : dc.Records())
+    if (r.kind == DrawRecord::Kind::Ellipse || r.kind == DrawRecord::Kind::Pie) shapes.push_back(r);
+  ASSERT_EQ(shapes.size(), 3u + 4 * 2);
+  const COLORREF black = RGB(0, 0, 0), green = RGB(0, 255, 0), red = RGB(255, 0, 0);
+  EXPECT_EQ(shapes[0].fill, RGB(200, 200, 0));
+  EXPECT_GT(shapes[0].rect.Height(), shapes[0].rect.Width());  // SPT upright
+  EXPECT_EQ(shapes[1].fill, RGB(200, 200, 0));
+  EXPECT_LT(shapes[1].rect.Height(), shapes[1].rect.Width());  // LPT flat
+  EXPECT_EQ(shapes[2].fill, RGB(200, 50, 255));
+  EXPECT_EQ(shapes[2].rect.Height(), shapes[2].rect.Width());
+  const struct {
+    COLORREF half;
+    bool left;
+  } halves[] = {{green, true}, {red, true}, {green, false}, {red, false}};  // EST, LST, EFT, LFT
+  for (int h = 0; h < 4; ++h) {
+    const DrawRecord& circle = shapes[3 + 2 * h];
+    const DrawRecord& pie = shapes[4 + 2 * h];
+    EXPECT_EQ(circle.kind, DrawRecord::Kind::Ellipse);
+    EXPECT_EQ(circle.fill, black);
+    EXPECT_EQ(pie.kind, DrawRecord::Kind::Pie);
+    EXPECT_EQ(pie.rect, circle.rect);
+    EXPECT_EQ(pie.fill, halves[h].half) << h;
+    const int centre = (circle.rect.left + circle.rect.right) / 2;
+    EXPECT_EQ(pie.start.x, centre);
+    EXPECT_EQ(pie.end.x, centre);
+    // Counterclockwise from the top to the bottom point is the left half.
+    EXPECT_EQ(pie.start.y < pie.end.y, halves[h].left) << h;
+    EXPECT_EQ(circle.pen.m_width, 1);
+  }
+}
+
+TEST(SummaryDrawing, DirectionMarksAndSchemeColours) {
+  CRecordingDC dc;
+  DrawSummary(
+      dc, CRect(0, 0, 800, 600),
+      Records(
+          {{10, 301, 201, 402}, {11, 302, 202, 402}, {12, 301, 203, 402}, {13, 104, 104, 104}, {14, 106, 106, 106}}));
+  const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
+  std::vector<std::size_t> marks;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].pen.m_width == 4) marks.push_back(i);
+  ASSERT_EQ(marks.size(), 2u);
+  for (std::size_t m : marks) EXPECT_EQ(lines[m].pen.m_color, kMarker);
+  // The mark comes right before its leader: forward covers the far half,
+  // backward the near half from the stem's top.
+  const DrawRecord& forward = lines[marks[0]];
+  const DrawRecord& forwardLeader = lines[marks[0] + 1];
+  EXPECT_EQ(CPoint(forward.rect.right, forward.rect.bottom),
+            CPoint(forwardLeader.rect.right, forwardLeader.rect.bottom));
+  EXPECT_EQ(forward.rect.left, (forwardLeader.rect.left + forwardLeader.rect.right) / 2);
+  const DrawRecord& backward = lines[marks[1]];
+  const DrawRecord& backwardLeader = lines[marks[1] + 1];
+  EXPECT_EQ(CPoint(backward.rect.left, backward.rect.top), CPoint(backwardLeader.rect.left, backwardLeader.rect.top));
+  EXPECT_EQ(backward.rect.right, (backwardLeader.rect.left + backwardLeader.rect.right) / 2);
+  EXPECT_EQ(lines[marks[1] + 1].pen.m_width, 1);
+
+  std::map<std::string, COLORREF> colours;
+  for (const DrawRecord& text : dc.RecordsOf(DrawRecord::Kind::Text)) colours[text.text] = text.textColor;
+  EXPECT_EQ(colours.at("Serial "), RGB(0, 0, 200));
+  EXPECT_EQ(colours.at("Parallel "), RGB(200, 0, 0));
+  EXPECT_EQ(colours.at("Brakmoor-Quessel"), RGB(0, 150, 0));
+  EXPECT_EQ(colours.at("Tabu search"), RGB(122, 0, 225));
+  EXPECT_EQ(colours.at("forward MINSLK"), RGB(0, 0, 0));
+  EXPECT_EQ(colours.at("12"), RGB(0, 0, 0));
+  EXPECT_EQ(dc.Texts().front(), kSummaryTitle);
+  EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+}
+
+namespace {
+
+CMakespanView* OpenSummary(CMainFrame* frame, CDURVApp* app, bool includeOptimal, bool includeTabu, int seconds) {
+  frame->CreatePerformanceView(app->m_summaryTemplate, RUNTIME_CLASS(CMakespanView), includeOptimal, includeTabu,
+                               seconds);
+  for (CView* view : app->GetOpenDocument()->GetViews())
+    if (auto* summary = dynamic_cast<CMakespanView*>(view)) return summary;
+  return nullptr;
+}
+
+}  // namespace
+
+// The paint runs nothing; the runs come from the event loop right after it,
+// with the tabu search progress in the status bar.
+TEST_F(WorkbenchTest, SummaryRunsAfterThePaintThatAskedForThem) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  CMakespanView* view = OpenSummary(Frame(), m_app.get(), false, true, 1);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetCount(), 43);
+  CRecordingDC blank;
+  view->OnDraw(&blank);
+  EXPECT_TRUE(blank.Records().empty());
+  EXPECT_FALSE(view->IsComputed());
+
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view->IsComputed());
+  EXPECT_EQ(view->GetResults().size(), 43u);
+  EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), " 100% completed -- current objective value =    3.");
+  EXPECT_EQ(m_app->m_tabuTimeLimit, 5.0f);
+  EXPECT_EQ(m_app->m_selectedAlgorithm, 101);
+
+  CRecordingDC drawn;
+  view->OnDraw(&drawn);
+  EXPECT_EQ(drawn.Texts().front(), kSummaryTitle);
+  EXPECT_TRUE(m_boxes.Entries().empty());
+}
+
+TEST_F(WorkbenchTest, SummaryRunsOnTheEditedCopy) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  CDURVDoc* document = m_app->GetOpenDocument();
+  std::unique_ptr<CProject> copy = document->GetProject()->Clone();
+  copy->SetDuration(1, 7);
+  document->SetClone(copy->Clone());  // a new project recomputes the duration statistics
+  CMakespanView* view = OpenSummary(Frame(), m_app.get(), false, false, 5);
+  CRecordingDC dc;
+  view->OnDraw(&dc);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view->IsComputed());
+  for (const AlgorithmResult& r : view->GetResults()) EXPECT_EQ(r.makespan, 7);
+}
+
+// A procedure error marks the view failed with one warning; later paints draw
+// the failure and run nothing again.
+TEST_F(WorkbenchTest, SummaryFailsOnceWhenAProcedureStops) {
+  ASSERT_TRUE(Start({WriteFile("over.rcp", "3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n")}));
+  CMakespanView* view = OpenSummary(Frame(), m_app.get(), false, false, 5);
+  CRecordingDC blank;
+  view->OnDraw(&blank);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(view->HasFailed());
+  EXPECT_FALSE(view->IsComputed());
+  EXPECT_TRUE(view->GetResults().empty());
+  ASSERT_EQ(m_boxes.Entries().size(), 1u);
+  EXPECT_NE(m_boxes.Entries()[0].text.find("internal error 6"), std::string::npos);
+
+  for (int paint = 0; paint < 3; ++paint) {
+    CRecordingDC dc;
+    view->OnDraw(&dc);
+    EXPECT_EQ(dc.Texts(),
+              (std::vector<std::string>{
+                  kSummaryTitle, "The summary could not be computed: a procedure stopped with internal error 6."}));
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(m_boxes.Entries().size(), 1u);
+}
+
+namespace {
+
+int CountSummaries(CDURVApp* app) {
+  int count = 0;
+  for (CView* view : app->GetOpenDocument()->GetViews()) count += dynamic_cast<CMakespanView*>(view) != nullptr;
+  return count;
+}
+
+}  // namespace
+
+// Enabled with real activities and no summary window; the dialog's choices
+// reach the new window, Cancel opens none.
+TEST_F(WorkbenchTest, SummaryCommandOpensOneWindowWithTheDialogsChoices) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  EXPECT_TRUE(Frame()->QueryCommandState(ID_SHOW_PERFORMANCE_SUMMARY).IsEnabled());
+  platform::gui::ModalDialogScript script;
+  script.Then([](CDialog& d) { platform::gui::user::Click(d, IDCANCEL); }).Then([](CDialog& d) {
+    platform::gui::user::Click(d, IDC_INCLUDE_TABU);
+    platform::gui::user::Click(d, IDC_INCLUDE_OPTIMAL);
+    platform::gui::user::Click(d, IDOK);
+  });
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
+  EXPECT_EQ(CountSummaries(m_app.get()), 0);
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
+  EXPECT_EQ(script.Shown(), (std::vector<int>{IDD_SUMMARY_ALGORITHMS, IDD_SUMMARY_ALGORITHMS}));
+  ASSERT_EQ(CountSummaries(m_app.get()), 1);
+  CMakespanView* view = nullptr;
+  for (CView* v : m_app->GetOpenDocument()->GetViews())
+    if (auto* summary = dynamic_cast<CMakespanView*>(v)) view = summary;
+  EXPECT_TRUE(view->IncludesOptimal());
+  EXPECT_FALSE(view->IncludesTabu());
+  EXPECT_EQ(view->GetSeconds(), 5);
+  EXPECT_EQ(view->GetProgressListener(), static_cast<CProgressListener*>(Frame()));
+  EXPECT_FALSE(Frame()->QueryCommandState(ID_SHOW_PERFORMANCE_SUMMARY).IsEnabled());
+  EXPECT_TRUE(m_boxes.Entries().empty());
+}
+
+TEST_F(WorkbenchTest, SummaryCommandIsDisabledForAProjectWithoutRealActivities) {
+  ASSERT_TRUE(Start({WriteFile("empty.rcp", "2 1\n5 \n0 0 1 2 \n0 0 0 \n")}));
+  EXPECT_FALSE(Frame()->QueryCommandState(ID_SHOW_PERFORMANCE_SUMMARY).IsEnabled());
+}
+
+// A requirement above its availability: the warning, no dialog, no window.
+TEST_F(WorkbenchTest, SummaryCommandWarnsOfARequirementAboveItsAvailability) {
+  ASSERT_TRUE(Start({WriteFile("over.rcp", "3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n")}));
+  platform::gui::ModalDialogScript script;
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_PERFORMANCE_SUMMARY));
+  EXPECT_TRUE(script.Shown().empty());
+  EXPECT_EQ(CountSummaries(m_app.get()), 0);
+  ASSERT_EQ(m_boxes.Entries().size(), 1u);
+  EXPECT_EQ(m_boxes.Entries()[0].text, RequirementExcessMessage(*m_app->GetOpenDocument()->GetProject()));
+}

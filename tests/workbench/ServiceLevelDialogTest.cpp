@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/Project.h"
+#include "core/STCHelperClass.h"
+#include "core/SerialScheduleGenerator.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/DialogUser.h"
+#include "platform/gui/RecordingDC.h"
+#include "resources/DialogTemplates.h"
+#include "workbench/ServiceLevelDialog.h"
+
+using namespace platform::gui;
+
+namespace {
+
+// Four activities of durations 3 to 6 that compete for one resource type of
+// availability 4 (each needs 2 or 3), so the baseline serialises some of them.
+class AnalysedBaseline : public ::testing::Test {
+ protected:
+  AnalysedBaseline()
+      : m_project(6, 1, {4}, {0, 3, 4, 5, 6, 0}, {{0}, {2}, {3}, {2}, {3}, {0}},
+                  {{1, 2, 3, 4}, {5}, {5}, {5}, {5}, {}}),
+        m_helper(&m_project) {
+    m_helper.SetBaselineGenerator(std::make_unique<CSerialScheduleGenerator>(kRuleSPT, kDirectionForward));
+    m_helper.AnalyseBaselineSchedule();
+  }
+
+  CProject m_project;
+  CSTCHelperClass m_helper;
+};
+
+// Counts the level slider's notifications.
+class CountingServiceLevelDialog : public CServiceLevelDialog {
+ public:
+  using CServiceLevelDialog::CServiceLevelDialog;
+  int levelMoves = 0;
+
+ protected:
+  void OnVScroll(CSliderCtrl* slider) override {
+    ++levelMoves;
+    CServiceLevelDialog::OnVScroll(slider);
+  }
+};
+
+}  // namespace
+
+TEST_F(AnalysedBaseline, DraggingTheDeadlineUpdatesBothLabelsAndTheLevelSliderWithoutItsHandler) {
+  CountingServiceLevelDialog dialog(&m_helper);
+  const int m0 = m_helper.GetBaselineMakespan();
+  ModalDialogScript script;
+  script.Then([&](CDialog& d) {
+    EXPECT_EQ(d.GetDlgItemText(IDC_BASELINE_MAKESPAN), std::to_string(m0) + ".");
+    EXPECT_EQ(d.GetDlgItemText(IDC_LEVEL_VALUE), "95");
+    EXPECT_EQ(d.GetDlgItemText(IDC_DEADLINE_VALUE), std::to_string(dialog.GetDeadline()));
+    auto* deadline = static_cast<CSliderCtrl*>(d.GetDlgItem(IDC_DEADLINE_SLIDER));
+    EXPECT_EQ(deadline->GetPos(), dialog.GetDeadline());
+
+    // The slider stops at the baseline makespan.
+    user::DragSlider(d, IDC_DEADLINE_SLIDER, 0);
+    const int level = dialog.GetModel().GetLevel();
+    EXPECT_EQ(d.GetDlgItemText(IDC_DEADLINE_VALUE), std::to_string(m0));
+    EXPECT_EQ(d.GetDlgItemText(IDC_LEVEL_VALUE), std::to_string(level));
+    EXPECT_EQ(static_cast<CSliderCtrl*>(d.GetDlgItem(IDC_LEVEL_SLIDER))->GetPos(),
+              dialog.GetModel().GetLevelSliderPosition());
+
+    // The level slider's top: the deadline where F reaches 1.
+    user::DragSlider(d, IDC_LEVEL_SLIDER, dialog.GetModel().GetMinimumLevel());
+    EXPECT_EQ(d.GetDlgItemText(IDC_LEVEL_VALUE), "100");
+    EXPECT_EQ(deadline->GetPos(), dialog.GetModel().GetDeadlineMaximum());
+    user::Click(d, IDOK);
+  });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.levelMoves, 1);
+  EXPECT_EQ(dialog.GetDeadline(), std::max(m0, m_helper.GetDeadlineForServiceLevel(1.0)));
+}
+
+TEST_F(AnalysedBaseline, DrawsTheCurveFromTheOriginToFullHeightWithTheDeadlineAndTheLevel) {
+  CServiceLevelDialog dialog(&m_helper);
+  CRecordingDC dc;
+  dialog.DrawDistribution(&dc, CRect(0, 0, 600, 400));
+  const int x0 = 70, yB = 365;
+
+  std::vector<DrawRecord> red, green, dashed;
+  for (const DrawRecord& line : dc.RecordsOf(DrawRecord::Kind::Line)) {
+    if (line.pen.m_color == RGB(200, 0, 0)) red.push_back(line);
+    if (line.pen.m_color == RGB(0, 200, 0)) green.push_back(line);
+    if (line.pen.m_style == PS_DASH) dashed.push_back(line);
+  }
+  ASSERT_FALSE(red.empty());
+  EXPECT_EQ(red.front().rect.left, x0);
+  EXPECT_EQ(red.front().rect.top, yB);
+  EXPECT_EQ(red.back().rect.right, x0 + 10 + (600 - 10 - x0 - 20));
+  EXPECT_EQ(red.back().rect.bottom, 10);  // F = 1 at full height
+  ASSERT_EQ(green.size(), 1u);
+  EXPECT_EQ(green[0].rect.bottom, 10);
+  ASSERT_EQ(dashed.size(), 1u);
+  EXPECT_EQ(dashed[0].pen.m_color, RGB(0, 100, 0));
+  EXPECT_EQ(dashed[0].rect.left, x0);
+  EXPECT_EQ(dashed[0].rect.right, green[0].rect.left);
+  EXPECT_EQ(dashed[0].rect.top, yB - (yB - 10) * 95 / 100);
+
+  EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"F(t)", "t", std::to_string(dialog.GetDeadline()), "0.95"}));
+  const std::vector<DrawRecord> fills = dc.RecordsOf(DrawRecord::Kind::FilledRect);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].rect, CRect(2, 2, 598, 398));
+  EXPECT_EQ(fills[0].fill, RGB(212, 208, 200));
+}

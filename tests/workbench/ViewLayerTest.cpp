@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "ViewInput.h"
+#include "WorkbenchFixture.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/DocTemplate.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Document.h"
+#include "platform/gui/PrintDialog.h"
+#include "platform/gui/PrintInfo.h"
+#include "platform/gui/View.h"
+#include "platform/gui/WindowWidgets.h"
+#include "resources/Resource.h"
+#include "workbench/ChildFrm.h"
+
+namespace {
+
+// A view that logs the messages its window receives.
+class LoggingView : public CView {
+ public:
+  void OnDraw(CDC* dc) override {
+    Log(dc->IsPrinting() ? "print" : "draw");
+    dc->Rectangle(0, 0, 40, 40);
+  }
+  void OnInitialUpdate() override { Log("init"); }
+  void OnLButtonUp(UINT, CPoint point) override { Log("up " + std::to_string(point.x)); }
+  void OnLButtonDblClk(UINT, CPoint point) override { Log("double " + std::to_string(point.x)); }
+  BOOL OnMouseWheel(UINT, short delta, CPoint) override {
+    Log("wheel " + std::to_string(delta));
+    return TRUE;
+  }
+  void OnKeyDown(UINT key, UINT, UINT) override { Log("down " + std::to_string(key)); }
+  void OnKeyUp(UINT key, UINT, UINT) override { Log("up " + std::to_string(key)); }
+  void OnBeginPrinting(CDC*, CPrintInfo*) override { Log("begin"); }
+  void OnEndPrinting(CDC*, CPrintInfo*) override { Log("end"); }
+
+  void Log(const std::string& entry) { log.push_back(entry); }
+  std::vector<std::string> log;
+};
+
+// A window of its own around a logging view.
+struct ViewWindow {
+  ViewWindow() {
+    widget = new platform::gui::WndWidget(&view);
+    view.AttachWidget(widget);
+    widget->resize(300, 200);
+  }
+  LoggingView view;
+  QWidget* widget;
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST(ViewLayer, KeysReachTheViewAsVirtualKeysAndAHeldKeyIsReleasedOnce) {
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Log expected;
+  } cases[] = {
+      {Qt::Key_Delete, Qt::NoModifier, {"down 46", "up 46"}},
+      {Qt::Key_Plus, Qt::KeypadModifier, {"down 107", "up 107"}},
+      {Qt::Key_Minus, Qt::KeypadModifier, {"down 109", "up 109"}},
+      // The main keyboard's plus and minus, and keys whose toolkit codes equal
+      // a virtual key (the full stop is 46, like Delete), are no keys of ours.
+      {Qt::Key_Plus, Qt::NoModifier, {}},
+      {Qt::Key_Minus, Qt::NoModifier, {}},
+      {Qt::Key_Period, Qt::NoModifier, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    ViewWindow window;
+    view_input::PressKey(window.widget, c.key, c.modifiers);
+    EXPECT_EQ(window.view.log, c.expected);
+  }
+  ViewWindow window;
+  view_input::PressKey(window.widget, Qt::Key_Delete, Qt::NoModifier, 3);
+  EXPECT_EQ(window.view.log, (Log{"down 46", "down 46", "down 46", "down 46", "up 46"}));
+}
+
+TEST(ViewLayer, TheReleaseAfterADoubleClickIsNoButtonUp) {
+  ViewWindow window;
+  view_input::DoubleClick(window.widget, QPoint(7, 5));
+  view_input::Click(window.widget, QPoint(9, 5));
+  EXPECT_EQ(window.view.log, (Log{"up 7", "double 7", "up 9"}));
+}
+
+TEST(ViewLayer, OnlyAVerticalWheelTurnsTheWheel) {
+  ViewWindow window;
+  view_input::Wheel(window.widget, QPoint(120, 0));
+  view_input::Wheel(window.widget, QPoint(0, -120));
+  view_input::Wheel(window.widget, QPoint(0, 240));
+  EXPECT_EQ(window.view.log, (Log{"wheel -120", "wheel 240"}));
+}
+
+TEST(ViewLayer, AClientAreaFillsThePageWithItsAspectRatioKept) {
+  const QRect page(10, 20, 1000, 800);
+  EXPECT_EQ(platform::gui::FitToPage(QSize(400, 200), page), QRect(10, 20, 1000, 500));
+  EXPECT_EQ(platform::gui::FitToPage(QSize(200, 400), page), QRect(10, 20, 400, 800));
+  EXPECT_EQ(platform::gui::FitToPage(QSize(0, 0), page), QRect(10, 20, 800, 800));
+}
+
+TEST(ViewLayer, PrintingDrawsOnePageOnThePrinterOrNothingWhenCancelled) {
+  QTemporaryDir directory;
+  const std::string path = (directory.path() + "/page.pdf").toStdString();
+  platform::gui::PrintDialogScript script;
+  script.QueueAnswer(std::nullopt);
+  script.QueueAnswer(path);
+
+  ViewWindow window;
+  window.view.OnFilePrint();
+  EXPECT_EQ(script.Shown(), 1);
+  EXPECT_TRUE(window.view.log.empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+
+  window.view.OnFilePrint();
+  EXPECT_EQ(window.view.log, (Log{"begin", "print", "end"}));
+  QFile pdf(QString::fromStdString(path));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+
+  // A printer that cannot be opened says so and draws nothing.
+  platform::gui::MessageBoxRecorder boxes;
+  script.QueueAnswer((directory.path() + "/missing/page.pdf").toStdString());
+  window.view.log.clear();
+  window.view.OnFilePrint();
+  EXPECT_TRUE(window.view.log.empty());
+  ASSERT_EQ(boxes.Entries().size(), 1u);
+  EXPECT_EQ(boxes.Entries()[0].text, "The printer could not be opened; nothing was printed.");
+}
+
+// A document template whose view logs; its document processes events while it
+// loads, as a dialog shown then would.
+class EventfulDocument : public CDocument {
+ public:
+  BOOL OnNewDocument() override {
+    QCoreApplication::processEvents();
+    return TRUE;
+  }
+};
+
+TEST_F(WorkbenchTest, ADocumentWindowPaintsItsViewOnlyAfterTheInitialUpdateAndFocusesIt) {
+  ASSERT_TRUE(Start());
+  CMultiDocTemplate docTemplate(IDR_MAINFRAME, RUNTIME_CLASS(EventfulDocument), RUNTIME_CLASS(CChildFrame),
+                                RUNTIME_CLASS(LoggingView));
+  CDocument* document = docTemplate.OpenDocumentFile(nullptr);
+  ASSERT_NE(document, nullptr);
+  auto* view = dynamic_cast<LoggingView*>(document->GetViews().front());
+  view->GetWidget()->repaint();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(view->log.empty());
+  EXPECT_EQ(view->log.front(), "init");
+  EXPECT_EQ(view->log.back(), "draw");
+  EXPECT_TRUE(view->GetWidget()->hasFocus());
+  docTemplate.CloseAllDocuments();
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <vector>
+
+#include "platform/SchedulingError.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/WindowWidgets.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+
+// A window that records its timer calls; a call of the throwing id raises.
+class TimedWindow : public CWnd {
+ public:
+  static constexpr UINT kThrowingId = 9;
+  TimedWindow() { AttachWidget(new platform::gui::WndWidget(this)); }
+  void OnTimer(UINT id) override {
+    calls.push_back(id);
+    if (id == kThrowingId) {
+      KillTimer(id);
+      throw platform::SchedulingError(3);
+    }
+  }
+  std::vector<UINT> calls;
+};
+
+}  // namespace
+
+TEST(WindowTimer, ZeroElapseFiresOnEveryPassUntilKilled) {
+  TimedWindow window;
+  EXPECT_EQ(window.SetTimer(4, 0), 4u);
+  EXPECT_TRUE(window.calls.empty());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.calls, (std::vector<UINT>{4}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.calls.size(), 2u);
+  EXPECT_TRUE(window.KillTimer(4));
+  EXPECT_FALSE(window.KillTimer(4));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.calls.size(), 2u);
+}
+
+TEST(WindowTimer, WindowWithoutWidgetSetsNoTimer) {
+  class Bare : public CWnd {};
+  Bare bare;
+  EXPECT_EQ(bare.SetTimer(1, 0), 0u);
+}
+
+TEST(WindowTimer, AnErrorInTheCallEndsAtTheCommandBoundaryWithOneWarning) {
+  platform::gui::MessageBoxRecorder boxes;
+  TimedWindow window;
+  window.SetTimer(TimedWindow::kThrowingId, 0);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.calls, (std::vector<UINT>{TimedWindow::kThrowingId}));
+  ASSERT_EQ(boxes.Entries().size(), 1u);
+  EXPECT_EQ(boxes.Entries()[0].Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
+}
+
+// A window that goes while its timer runs is never called again.
+TEST(WindowTimer, DestroyedWindowIsNotCalled) {
+  auto window = std::make_unique<TimedWindow>();
+  window->SetTimer(2, 0);
+  window.reset();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SUCCEED();
+}

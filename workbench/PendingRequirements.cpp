@@ -1,0 +1,34 @@
+#include "workbench/PendingRequirements.h"
+
+#include "core/Project.h"
+#include "platform/gui/DataExchange.h"
+#include "platform/gui/Dialog.h"
+#include "resources/DialogTemplates.h"
+
+PendingRequirements::PendingRequirements(const CProject& project, int activity)
+    : m_project(&project), m_activity(activity), m_values(project.GetNumberOfResources(), -1) {}
+
+void PendingRequirements::FillTypes(CDialog& dialog) const {
+  auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_ACTIVITY_RESOURCE_TYPE));
+  for (int k = 0; k < m_project->GetNumberOfResources(); ++k) combo->AddString("Resource type " + std::to_string(k + 1));
+  combo->SetCurSel(0);
+  static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_REQUIREMENT_SPIN))->SetRange(0, m_project->GetAvailability(0));
+}
+
+void PendingRequirements::ShowType(CDialog& dialog, int k) const {
+  const int value = m_values[k] != -1 ? m_values[k] : m_project->GetResourceRequirement(m_activity, k);
+  static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_REQUIREMENT_SPIN))->SetRange(0, m_project->GetAvailability(k));
+  dialog.SetDlgItemInt(IDC_REQUIREMENT, value);
+}
+
+void PendingRequirements::Record(int k, const std::string& text, int maximum) {
+  int value = 0;
+  if (platform::gui::ParseInteger(text, value) && value >= 0 && value <= maximum) m_values[k] = value;
+}
+
+void PendingRequirements::ApplyTo(CProject& project) const {
+  for (int k = 0; k < static_cast<int>(m_values.size()); ++k)
+    if (m_values[k] != -1) project.SetResourceRequirement(m_activity, k, m_values[k]);
+}
+
+void PendingRequirements::Free() { std::vector<int>().swap(m_values); }

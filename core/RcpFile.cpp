@@ -49,7 +49,7 @@ class RcpTokens {
     --m_remaining;
     const std::string_view token(m_text.data() + begin, m_pos - begin);
     if (!ParseInt(token, value)) {
-      std::string shown = Printable(token.substr(0, 40));
+      std::string shown = PrintableText(token.substr(0, 40));
       if (token.size() > 40) shown += "...";
       error =
           "line " + std::to_string(m_line) + ": \"" + shown + "\" is not an integer in the int range (" + what() + ")";
@@ -78,28 +78,6 @@ class RcpTokens {
     if (signedValue > INT_MAX || signedValue < INT_MIN) return false;
     value = static_cast<int>(signedValue);
     return true;
-  }
-
-  // The token as it can be shown in a message: a byte outside printable
-  // ASCII (a control character, a byte of a multi-byte character) and the
-  // backslash itself are written as escapes, so nothing raw reaches a
-  // terminal or a message box.
-  static std::string Printable(std::string_view token) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string shown;
-    for (char c : token) {
-      const unsigned char byte = static_cast<unsigned char>(c);
-      if (byte == '\\') {
-        shown += "\\\\";
-      } else if (byte >= 0x20 && byte < 0x7F) {
-        shown += c;
-      } else {
-        shown += "\\x";
-        shown += kHex[byte >> 4];
-        shown += kHex[byte & 15];
-      }
-    }
-    return shown;
   }
 
   std::string_view m_text;

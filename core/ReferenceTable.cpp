@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Utilities.h"
+
 namespace {
 
 std::vector<std::string> Cells(const std::string& row) {
@@ -51,19 +53,19 @@ ReferenceTable ReadReferenceTable(const std::string& text) {
     }
     const int last = std::max(std::max(problemColumn, optimumColumn), criticalPathColumn);
     if (static_cast<int>(cells.size()) <= last) {
-      table.error = "short row " + row;
+      table.error = "short row " + PrintableText(row);
       return table;
     }
     ReferenceRow reference;
     reference.optimumText = cells[optimumColumn];
     if (!ParseNumber(reference.optimumText, true, reference.optimumLower)) {
-      table.error = "the optimum \"" + reference.optimumText + "\" is neither a number nor lo..hi";
+      table.error = "the optimum \"" + PrintableText(reference.optimumText) + "\" is neither a number nor lo..hi";
       return table;
     }
     if (criticalPathColumn >= 0) {
       long long criticalPath = 0;
       if (!ParseNumber(cells[criticalPathColumn], false, criticalPath) || criticalPath < 0 || criticalPath > INT_MAX) {
-        table.error = "the critical path \"" + cells[criticalPathColumn] + "\" is not a number";
+        table.error = "the critical path \"" + PrintableText(cells[criticalPathColumn]) + "\" is not a number";
         return table;
       }
       reference.criticalPath = static_cast<int>(criticalPath);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Color.h"
@@ -45,3 +46,8 @@ platform::ColorRef BlendColors(platform::ColorRef a, platform::ColorRef b);
 
 // A count with its noun in the right number: "1 resource type", "2 resource types".
 std::string CountOf(long long count, const char* singular, const char* plural);
+
+// Text as a message may quote it: every byte outside printable ASCII (a
+// control character, a byte of a multi-byte character) as \xHH and the
+// backslash as \\, so nothing raw reaches a terminal or a message box.
+std::string PrintableText(std::string_view text);

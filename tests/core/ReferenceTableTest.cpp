@@ -30,6 +30,8 @@ TEST(ReferenceTable, NamesWhatIsWrong) {
       {"problem,critical_path,optimum\np,1,x\n", "the optimum \"x\" is neither a number nor lo..hi"},
       {"problem,critical_path,optimum\np,1,4-5\n", "the optimum \"4-5\" is neither a number nor lo..hi"},
       {"problem,critical_path,optimum\np,1..2,4\n", "the critical path \"1..2\" is not a number"},
+      {"problem,critical_path,optimum\np,1,4\x1b[0m\xC3\xA4\n",
+       "the optimum \"4\\x1B[0m\\xC3\\xA4\" is neither a number nor lo..hi"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadReferenceTable(c.text).error, c.error) << c.text;
 }

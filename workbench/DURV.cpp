@@ -52,6 +52,16 @@ std::vector<platform::ColorRef> CreateColorPalette() {
   return palette;
 }
 
+platform::ColorRef GetActivityFillColor(const std::vector<platform::ColorRef>& palette, int activity) {
+  const int count = static_cast<int>(palette.size());
+  return palette[(activity - 1) % count];
+}
+
+platform::ColorRef GetActivityOutlineColor(const std::vector<platform::ColorRef>& palette, int activity) {
+  const int count = static_cast<int>(palette.size());
+  return palette[((activity - 1) % count) % (count / 2)];
+}
+
 std::unique_ptr<platform::DynamicLibrary> LoadUserLibrary(const std::string& directory) {
   std::unique_ptr<platform::DynamicLibrary> library =
       platform::DynamicLibrary::Load((std::filesystem::path(directory) / "dlltest.dll").string());

@@ -22,6 +22,11 @@ class CDURVDoc;
 // with black, then all twelve blended with white.
 int GetNumberOfColors();
 std::vector<platform::ColorRef> CreateColorPalette();
+// The colours of activity i (1 .. n-2) in the charts, from a palette of N colours:
+// filled with entry (i - 1) mod N, outlined with entry ((i - 1) mod N) mod (N / 2),
+// so an activity with a lightened fill has the outline of the colour N / 2 places earlier.
+platform::ColorRef GetActivityFillColor(const std::vector<platform::ColorRef>& palette, int activity);
+platform::ColorRef GetActivityOutlineColor(const std::vector<platform::ColorRef>& palette, int activity);
 
 // The user scheduling library "dlltest.dll" of a directory (the program's own);
 // null when it cannot be loaded. Traces "Library loaded" when it is.

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <vector>
+
+#include "core/Project.h"
+#include "platform/Color.h"
 #include "platform/gui/View.h"
 
-// The vertical Gantt chart of the current schedule.
+class CDURVDoc;
+
+// The vertical Gantt chart of the committed project's current schedule: one bar
+// per real activity, activity 1 in the top row, with grey boxes beside each bar
+// for the span within which it could move, and a marker at the makespan.
 class CGanttView : public CView {
  public:
+  CGanttView();
+
+  CDURVDoc* GetDocument() const;
   void OnDraw(CDC* dc) override;
 
   // Whether the grey boxes beside the bars show the time windows (after an
@@ -12,6 +23,16 @@ class CGanttView : public CView {
   void SetShowTimeWindows(bool show) { m_showTimeWindows = show; }
   bool GetShowTimeWindows() const { return m_showTimeWindows; }
 
+  // The whole chart of the project in a client rectangle.
+  void DrawGanttChart(CDC* dc, const CProject& project, const CRect& client) const;
+
  private:
+  void InitColors();
+  // The bar of one activity in its row below yTop, with its label and grey boxes
+  // up to the interval's ends.
+  void DrawActivityBar(int yTop, CDC* dc, int activity, const CProject& project, double scale, double rowHeight,
+                       int yAxis, ShiftInterval interval) const;
+
   bool m_showTimeWindows = false;
+  std::vector<platform::ColorRef> m_palette;
 };

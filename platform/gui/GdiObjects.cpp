@@ -1,5 +1,7 @@
 #include "platform/gui/GdiObjects.h"
 
+#include <cstdlib>
+
 #include <QFont>
 #include <QFontMetrics>
 
@@ -9,8 +11,10 @@ namespace {
 constexpr int kScreenDotsPerInch = 96;
 }
 
+// A point size acts by its absolute value, so a size computed from a window too
+// small for it still gives a small font rather than one by cell height.
 BOOL CFont::CreatePointFont(int pointSizeTenths, const std::string& faceName, CDC*) {
-  const int height = (pointSizeTenths * kScreenDotsPerInch + 360) / 720;
+  const int height = (std::abs(pointSizeTenths) * kScreenDotsPerInch + 360) / 720;
   return CreateFont(-height, FW_NORMAL, FALSE, faceName);
 }
 

@@ -71,6 +71,18 @@ TEST(DrawingContext, FontsByCellHeightAndByPointSizeGrowWithTheirSize) {
   EXPECT_NEAR(cellExtent.cy, 16, 1);
 }
 
+TEST(DrawingContext, PointSizesActByTheirAbsoluteValue) {
+  CFont positive, negative, zero, defaultSize;
+  positive.CreatePointFont(75, "");
+  negative.CreatePointFont(-75, "");
+  zero.CreatePointFont(0, "");
+  defaultSize.CreateFont(0, FW_NORMAL, FALSE, "");
+  EXPECT_EQ(positive.PixelSize(), 10);
+  EXPECT_EQ(negative.PixelSize(), positive.PixelSize());
+  EXPECT_EQ(negative.m_height, positive.m_height);
+  EXPECT_EQ(zero.PixelSize(), defaultSize.PixelSize());
+}
+
 // Rectangles exclude their right and bottom edges: a rectangle covers
 // left..right-1 and top..bottom-1, outlined by the pen and filled by the brush.
 TEST(DrawingContext, PainterRectanglesExcludeTheirRightAndBottomEdges) {

@@ -29,20 +29,6 @@ TEST_F(WorkbenchTest, ProgressTextsGoToTheMessagePane) {
   EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), "   7% completed -- current objective value =   39.");
 }
 
-namespace {
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-}  // namespace
-
 // A procedure runs inside a command and no event is processed meanwhile, so a
 // progress text must be painted while it is written.
 TEST_F(WorkbenchTest, ProgressTextIsPaintedAtOnce) {
@@ -55,12 +41,10 @@ TEST_F(WorkbenchTest, ProgressTextIsPaintedAtOnce) {
     if (label->text() == "Ready") pane = label;
   }
   ASSERT_NE(pane, nullptr);
-  PaintCounter counter;
-  pane->installEventFilter(&counter);
+  PaintCounter counter(pane);
   Frame()->ReportProgress(50);
-  EXPECT_GE(counter.paints, 1);
+  EXPECT_GE(counter.Painted(), 1);
   EXPECT_EQ(pane->text(), "50% completed");
-  pane->removeEventFilter(&counter);
 }
 
 namespace {

@@ -19,15 +19,14 @@ TEST(ColorPalette, HoldsTheTwentyFourColoursInOrder) {
 
 TEST(ColorPalette, ActivityColoursCycleWithOutlinesOfTheFirstTwelve) {
   const std::vector<platform::ColorRef> palette = CreateColorPalette();
-  const int count = GetNumberOfColors();
-  auto fill = [&](int activity) { return palette[(activity - 1) % count]; };
-  auto outline = [&](int activity) { return palette[((activity - 1) % count) % (count / 2)]; };
-  for (int activity = 1; activity <= 12; ++activity) EXPECT_EQ(fill(activity), outline(activity)) << activity;
-  EXPECT_EQ(fill(13), MakeRgb(255, 127, 127));
-  EXPECT_EQ(outline(13), MakeRgb(255, 0, 0));
-  for (int activity : {24, 48}) {
-    EXPECT_EQ(fill(activity), MakeRgb(191, 127, 191));
-    EXPECT_EQ(outline(activity), MakeRgb(127, 0, 127));
+  for (int activity = 1; activity <= 12; ++activity) {
+    EXPECT_EQ(GetActivityFillColor(palette, activity), GetActivityOutlineColor(palette, activity)) << activity;
   }
-  EXPECT_EQ(fill(25), MakeRgb(255, 0, 0));
+  EXPECT_EQ(GetActivityFillColor(palette, 13), MakeRgb(255, 127, 127));
+  EXPECT_EQ(GetActivityOutlineColor(palette, 13), MakeRgb(255, 0, 0));
+  for (int activity : {24, 48}) {
+    EXPECT_EQ(GetActivityFillColor(palette, activity), MakeRgb(191, 127, 191)) << activity;
+    EXPECT_EQ(GetActivityOutlineColor(palette, activity), MakeRgb(127, 0, 127)) << activity;
+  }
+  EXPECT_EQ(GetActivityFillColor(palette, 25), MakeRgb(255, 0, 0));
 }

@@ -31,28 +31,6 @@ const char* const kNetwork =
 
 const char* const kOnlyDummies = "2 2\n5 5\n0 0 0 1 2\n0 0 0 0\n";
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  // Processes the pending events and returns the paints since the last call.
-  int Take() {
-    QCoreApplication::processEvents();
-    const int paints = m_paints;
-    m_paints = 0;
-    return paints;
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++m_paints;
-    return false;
-  }
-
- private:
-  int m_paints = 0;
-};
-
 class TekenViewTest : public WorkbenchTest {
  protected:
   CTekenView* Open(const char* project) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +39,30 @@ class WorkbenchTest : public ::testing::Test {
 
  private:
   std::string m_directory;
+};
+
+// Counts the paints a widget receives from its construction on.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  // The paints so far, without processing any event.
+  int Painted() const { return m_paints; }
+  // Processes the pending events and returns the paints since the last call.
+  int Take() {
+    QCoreApplication::processEvents();
+    const int paints = m_paints;
+    m_paints = 0;
+    return paints;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++m_paints;
+    return false;
+  }
+
+ private:
+  int m_paints = 0;
 };
 
 // A small valid project: one resource type of availability 4, one real

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/gui/RecordingDC.h"
+#include "workbench/ChartAxes.h"
+#include "workbench/ChartFrame.h"
+
+namespace {
+
+struct TimeAxisCase {
+  int makespan;
+  int xE;
+  int step, nT, tickPx, rest, W;
+};
+
+}  // namespace
+
+TEST(ChartAxes, TimeAxisStepsTicksAndMakespanPixel) {
+  const TimeAxisCase cases[] = {
+      // 5 up to a makespan of 99; on a tick the makespan has no rest.
+      {30, 410, 5, 7, 50, 0, 300},
+      // 5 x floor(123 / 50) = 10; 13 ticks, 3 periods past the last one at or before 123.
+      {123, 710, 10, 13, 50, 3, 615},
+      {99, 260, 5, 20, 10, 4, 198},
+      // Empty schedule: one tick, everything on the vertical axis.
+      {0, 410, 5, 1, 350, 0, 0},
+  };
+  for (const TimeAxisCase& c : cases) {
+    const TimeAxis axis = ComputeTimeAxis(c.makespan, c.xE);
+    EXPECT_EQ(axis.step, c.step) << c.makespan;
+    EXPECT_EQ(axis.nT, c.nT) << c.makespan;
+    EXPECT_EQ(axis.tickPx, c.tickPx) << c.makespan;
+    EXPECT_EQ(axis.rest, c.rest) << c.makespan;
+    EXPECT_EQ(axis.W, c.W) << c.makespan;
+    EXPECT_DOUBLE_EQ(axis.scale, c.makespan == 0 ? 0.0 : static_cast<double>(c.W) / c.makespan) << c.makespan;
+  }
+  EXPECT_EQ(ComputeTimeAxis(-3, 410).nT, 1);
+}
+
+TEST(ChartAxes, UnitAxisStepsAndLevels) {
+  // Availability 12 above a peak of 7: the scale reaches 12, ticks 5, 10, 15.
+  const UnitAxis axis = ComputeUnitAxis(7, 12, 400, 80);
+  EXPECT_EQ(axis.V, 12);
+  EXPECT_EQ(axis.stepV, 5);
+  EXPECT_EQ(axis.nV, 3);
+  EXPECT_EQ(axis.tickPy, 100);
+  EXPECT_EQ(axis.LevelY(0), 400);
+  EXPECT_EQ(axis.LevelY(5), 300);
+  EXPECT_EQ(axis.LevelY(7), 400 - 100 - 40);
+  EXPECT_EQ(axis.LevelY(12), 400 - 200 - 40);
+  // A peak above the availability sets the scale.
+  EXPECT_EQ(ComputeUnitAxis(230, 40, 400, 80).stepV, 20);
+  EXPECT_EQ(ComputeUnitAxis(0, 0, 400, 80).nV, 1);
+}
+
+TEST(ChartAxes, DigitCountsOfPrintedValues) {
+  EXPECT_EQ(GetDigitCount(0), 1);
+  EXPECT_EQ(GetDigitCount(15), 2);
+  EXPECT_EQ(GetDigitCount(-7), 2);
+  EXPECT_EQ(GetDigitCount(10000), 5);
+}
+
+// The makespan marker: on a tick it ends on the axis without a text; otherwise it
+// reaches below the tick labels and carries the makespan there.
+TEST(ChartAxes, MakespanMarkerOnATickAndBetweenTicks) {
+  const ChartFrame frame{400, 80, 410};
+  {
+    CRecordingDC dc;
+    DrawTimeTicks(&dc, frame, ComputeTimeAxis(30, frame.xE), 30);
+    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"5", "10", "15", "20", "25", "30", "35"}));
+    const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0].rect, CRect(100, 400, 100, 405));
+    EXPECT_EQ(lines.back().rect, CRect(350, 80, 350, 400));
+  }
+  {
+    CRecordingDC dc;
+    DrawTimeTicks(&dc, frame, ComputeTimeAxis(123, 710), 123);
+    const std::vector<DrawRecord> texts = dc.RecordsOf(DrawRecord::Kind::Text);
+    ASSERT_EQ(texts.size(), 14u);
+    EXPECT_EQ(texts[12].text, "130");
+    const DrawRecord& marker = texts.back();
+    EXPECT_EQ(marker.text, "123");
+    const int hM = marker.rect.bottom - marker.rect.top;
+    const int wM = marker.rect.right - marker.rect.left;
+    EXPECT_EQ(marker.rect.top, 400 + hM + 12);
+    EXPECT_EQ(marker.rect.left, 50 + 615 - wM / 2);
+    EXPECT_EQ(dc.RecordsOf(DrawRecord::Kind::Line).back().rect, CRect(665, 80, 665, 400 + 10 + hM));
+  }
+}
+
+TEST(ChartAxes, TimeGridDarkensEveryFifthPeriod) {
+  CRecordingDC dc;
+  DrawTimeGrid(&dc, 10.5, 400, 100, 7);
+  const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].rect, CRect(61, 400, 61, 100));
+  EXPECT_EQ(lines[0].pen.m_color, RGB(200, 200, 200));
+  EXPECT_EQ(lines[4].rect.left, 50 + 53);
+  EXPECT_EQ(lines[4].pen.m_color, RGB(0, 0, 0));
+  CRecordingDC single;
+  DrawTimeGrid(&single, 10.0, 400, 100, 1);
+  EXPECT_TRUE(single.Records().empty());
+}

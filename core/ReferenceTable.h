@@ -8,8 +8,8 @@
 // "critical_path" (other columns are ignored). The optimum is a number, or
 // "lo..hi" where only bounds are known.
 struct ReferenceRow {
-  int criticalPath = -1;    // -1 without that column
-  std::string optimumText;  // as written
+  int criticalPath = -1;       // -1 without that column
+  std::string optimumText;     // as written
   long long optimumLower = 0;  // the optimum, or its lower bound
 };
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 
 namespace platform::gui {
 
@@ -27,31 +28,16 @@ void DrawNetwork(QPainter& p, double scale) {
 void DrawPicture(QPainter& p, const std::string& name) {
   p.setRenderHint(QPainter::Antialiasing);
   if (name == "new") {
-    QPainterPath page;
-    page.moveTo(3.5, 1.5);
-    page.lineTo(9.5, 1.5);
-    page.lineTo(12.5, 4.5);
-    page.lineTo(12.5, 13.5);
-    page.lineTo(3.5, 13.5);
-    page.closeSubpath();
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(255, 255, 255));
-    p.drawPath(page);
+    p.drawPolygon(QPolygonF({{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 13.5}, {3.5, 13.5}}));
     p.setBrush(QColor(255, 200, 0));
     p.setPen(QPen(QColor(200, 120, 0), 1));
     p.drawEllipse(QPointF(11.5, 11), 3, 3);
   } else if (name == "open") {
-    QPainterPath folder;
-    folder.moveTo(1.5, 3.5);
-    folder.lineTo(5.5, 3.5);
-    folder.lineTo(7, 5);
-    folder.lineTo(14.5, 5);
-    folder.lineTo(14.5, 13.5);
-    folder.lineTo(1.5, 13.5);
-    folder.closeSubpath();
     p.setPen(QPen(QColor(150, 100, 0), 1));
     p.setBrush(QColor(255, 210, 60));
-    p.drawPath(folder);
+    p.drawPolygon(QPolygonF({{1.5, 3.5}, {5.5, 3.5}, {7, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}));
   } else if (name == "close") {
     p.setPen(QPen(QColor(210, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 3.5), QPointF(12, 11.5));

@@ -5,7 +5,8 @@
 #include "core/ReferenceTable.h"
 
 TEST(ReferenceTable, ReadsNumbersAndRangesByColumnName) {
-  const ReferenceTable table = ReadReferenceTable("problem,critical_path,optimum\r\nj301_1,38,43\r\n\r\nj601_9,80,104..112\r\n");
+  const ReferenceTable table =
+      ReadReferenceTable("problem,critical_path,optimum\r\nj301_1,38,43\r\n\r\nj601_9,80,104..112\r\n");
   ASSERT_EQ(table.error, "");
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.rows.at("j301_1").criticalPath, 38);

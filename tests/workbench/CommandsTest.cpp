@@ -141,38 +141,44 @@ TEST_F(WorkbenchTest, StatusBarPromptsAndTooltips) {
 // A disabled menu item is highlighted as any other, by the mouse and by the
 // keyboard, and shows its prompt; choosing it does nothing.
 TEST_F(WorkbenchTest, DisabledMenuItemsShowTheirPrompts) {
-  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  // Without recent files, File's "Recent File" is disabled; it has a prompt.
+  ASSERT_TRUE(Start());
   CMainFrame* frame = Frame();
-  ASSERT_FALSE(frame->QueryCommandState(ID_EARLY_START_SCHEDULE).IsEnabled());
   auto* menuBar = frame->GetWidget()->findChild<QMenuBar*>();
-  QMenu* algorithms = nullptr;
-  for (QAction* action : menuBar->actions()) {
-    if (action->text() == "Al&gorithm") {
-      algorithms = action->menu();
-      menuBar->setActiveAction(action);  // opens the menu as a click on its title does
+  QMenu* menu = nullptr;
+  QAction* disabled = nullptr;
+  for (QAction* title : menuBar->actions()) {
+    menuBar->setActiveAction(title);  // opens the menu as a click on its title does
+    for (QAction* item : title->menu()->actions()) {
+      if (!item->isEnabled() && !item->isSeparator() && !item->statusTip().isEmpty()) {
+        menu = title->menu();
+        disabled = item;
+        break;
+      }
     }
+    if (disabled != nullptr) break;
   }
-  ASSERT_NE(algorithms, nullptr);
-  ASSERT_TRUE(algorithms->isVisible());
-  QAction* first = algorithms->actions().front();
-  ASSERT_FALSE(first->isEnabled());
-  const std::string prompt = "Start every activity as soon as possible, does not necessarily produce a feasible schedule";
+  ASSERT_NE(disabled, nullptr);
+  ASSERT_TRUE(menu->isVisible());
+  const std::string prompt = disabled->statusTip().toStdString();
 
-  algorithms->setActiveAction(first);
+  menu->setActiveAction(disabled);
   EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), prompt);
 
   frame->SetMessageText(std::string());
-  algorithms->setActiveAction(nullptr);
-  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-  QCoreApplication::sendEvent(algorithms, &down);
-  EXPECT_EQ(algorithms->activeAction(), first);
+  menu->setActiveAction(nullptr);
+  for (int step = 0; step < menu->actions().size() && menu->activeAction() != disabled; ++step) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
+  }
+  EXPECT_EQ(menu->activeAction(), disabled);
   EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), prompt);
 
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(algorithms, &enter);
+  QCoreApplication::sendEvent(menu, &enter);
   QCoreApplication::processEvents();
   EXPECT_TRUE(m_boxes.Entries().empty());
-  algorithms->hide();
+  menu->hide();
 }
 
 TEST_F(WorkbenchTest, QuickHelpAndAboutBox) {

@@ -46,11 +46,9 @@ TEST(WindowArrangement, TilesCoverTheAreaWithoutOverlapping) {
   EXPECT_EQ(TileRects(800, 600, 2), (std::vector<CRect>{{0, 0, 800, 300}, {0, 300, 800, 600}}));
   EXPECT_EQ(TileRects(800, 600, 3), (std::vector<CRect>{{0, 0, 800, 200}, {0, 200, 800, 400}, {0, 400, 800, 600}}));
   // Five in three columns: the first column holds one window.
-  EXPECT_EQ(TileRects(800, 600, 5), (std::vector<CRect>{{0, 0, 266, 600},
-                                                         {266, 0, 533, 300},
-                                                         {266, 300, 533, 600},
-                                                         {533, 0, 800, 300},
-                                                         {533, 300, 800, 600}}));
+  EXPECT_EQ(TileRects(800, 600, 5),
+            (std::vector<CRect>{
+                {0, 0, 266, 600}, {266, 0, 533, 300}, {266, 300, 533, 600}, {533, 0, 800, 300}, {533, 300, 800, 600}}));
   for (int count = 1; count <= 10; ++count) {
     long long covered = 0;
     for (const CRect& rect : TileRects(801, 599, count)) covered += 1LL * rect.Width() * rect.Height();

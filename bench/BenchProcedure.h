@@ -61,6 +61,9 @@ struct BenchProcedure {
   std::vector<std::string> options;  // own value options beyond the common ones, without dashes
   std::function<std::vector<BenchRun>(const BenchOptions& options)> expand;
   std::vector<std::string> flags = {};  // own options without a value, without dashes; given, they read "1"
+  // Set by a procedure that measures something other than a schedule: it gets
+  // the project files, prints its own lines and returns the exit status.
+  std::function<int(const std::vector<std::string>& files, const BenchOptions& options)> runFiles = nullptr;
 };
 
 bool RegisterBenchProcedure(BenchProcedure procedure);

@@ -116,7 +116,9 @@ BenchResult RunInChild(const CProject& project, double limitSeconds) {
     return {{}, "error child", {"-", "-", peak}};
   BenchResult result;
   result.startTimes.resize(std::size_t(report.starts));
-  std::memcpy(result.startTimes.data(), received.data() + sizeof report, result.startTimes.size() * sizeof(int));
+  // A run that ended with an error sends no start times (and the empty array no destination).
+  if (!result.startTimes.empty())
+    std::memcpy(result.startTimes.data(), received.data() + sizeof report, result.startTimes.size() * sizeof(int));
   if (report.errorCode != 0) result.status = "error " + std::to_string(report.errorCode);
   result.extraColumns = {std::to_string(report.nodes), std::to_string(report.cutsets), peak};
   return result;

@@ -7,17 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <new>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchProcedure.h"
 #include "core/RcpFile.h"
+#include "core/ReferenceTable.h"
 #include "core/ScheduleCheck.h"
 #include "platform/SchedulingError.h"
+#include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -134,29 +136,25 @@ std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& pat
   std::vector<std::string> files;
   for (const std::string& path : paths) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) {
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) {
       std::vector<std::string> found;
       for (const auto& entry : fs::recursive_directory_iterator(path, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".rcp") found.push_back(entry.path().string());
+      if (found.empty()) {
+        error = path + ": no .rcp files in this folder";
+        return {};
+      }
       std::sort(found.begin(), found.end(), NaturalLess);
       files.insert(files.end(), found.begin(), found.end());
-    } else if (fs::is_regular_file(path, ec)) {
+    } else if (fs::is_regular_file(status)) {
       files.push_back(path);
     } else {
-      error = path + ": no such file or folder";
+      error = path + (fs::exists(status) ? ": not a regular file" : ": no such file or folder");
       return {};
     }
   }
   return files;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
 }
 
 // The reference table: per problem (file name without extension) the optimum
@@ -167,35 +165,11 @@ struct Reference {
 };
 
 std::string LoadReferences(const std::string& path, std::map<std::string, Reference>& references) {
-  std::string text;
-  if (!ReadWholeFile(path, text)) return path + ": cannot be read";
-  std::istringstream in(text);
-  std::string row;
-  std::vector<std::string> header;
-  int problemColumn = -1, optimumColumn = -1;
-  while (std::getline(in, row)) {
-    if (!row.empty() && row.back() == '\r') row.pop_back();
-    if (row.empty()) continue;
-    std::vector<std::string> cells;
-    std::stringstream cellStream(row);
-    std::string cell;
-    while (std::getline(cellStream, cell, ',')) cells.push_back(cell);
-    if (problemColumn < 0) {
-      for (std::size_t c = 0; c < cells.size(); ++c) {
-        if (cells[c] == "problem") problemColumn = static_cast<int>(c);
-        if (cells[c] == "optimum") optimumColumn = static_cast<int>(c);
-      }
-      if (problemColumn < 0 || optimumColumn < 0) return path + ": needs the columns problem and optimum";
-      continue;
-    }
-    if (static_cast<int>(cells.size()) <= std::max(problemColumn, optimumColumn)) return path + ": short row " + row;
-    const std::string& optimum = cells[optimumColumn];
-    char* end = nullptr;
-    const long long lower = std::strtoll(optimum.c_str(), &end, 10);
-    if (end == optimum.c_str() || (*end != '\0' && std::string(end).rfind("..", 0) != 0))
-      return path + ": the optimum \"" + optimum + "\" is neither a number nor lo..hi";
-    references[cells[problemColumn]] = {optimum, lower};
-  }
+  const std::optional<std::string> text = platform::ReadTextFile(path);
+  if (!text) return path + ": cannot be read";
+  const ReferenceTable table = ReadReferenceTable(*text);
+  if (!table.error.empty()) return path + ": " + table.error;
+  for (const auto& [problem, row] : table.rows) references[problem] = {row.optimumText, row.optimumLower};
   return {};
 }
 
@@ -233,6 +207,8 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
     result = run.run(project);
   } catch (const platform::SchedulingError& error) {
     result = {{}, "error " + std::to_string(error.Code()), {}};
+  } catch (const std::bad_alloc&) {
+    result = {{}, "error out-of-memory", {}};
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 
@@ -300,16 +276,18 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const std::vector<BenchRun> runs = FindBenchProcedure(line.procedure)->expand(line.options);
+  const BenchProcedure& procedure = *FindBenchProcedure(line.procedure);
+  if (procedure.runFiles) return procedure.runFiles(files, line.options);
+  const std::vector<BenchRun> runs = procedure.expand(line.options);
   Totals totals;
   bool unreadable = false;
   for (const std::string& path : files) {
-    std::string text;
+    const std::optional<std::string> text = platform::ReadTextFile(path);
     RcpReadResult read;
-    if (!ReadWholeFile(path, text))
+    if (!text)
       read.error = "cannot be read";
     else
-      read = ReadRcpText(text);
+      read = ReadRcpText(*text);
     if (!read.project) {
       std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
       unreadable = true;

@@ -114,11 +114,6 @@ std::string CConstructiveScheduleGenerator::GetDescription() const {
   return text;
 }
 
-bool CConstructiveScheduleGenerator::CanShiftTo(const CProject* project, int activity, int start,
-                                                const RemainingCapacityProfile& profile) const {
-  return IsResourceFeasible(project, activity, start, profile);
-}
-
 bool CConstructiveScheduleGenerator::FitsAt(const CProject* project, int activity, int start,
                                             const RemainingCapacityProfile& profile) const {
   return start >= 0 && start + project->GetDuration(activity) <= profile.Periods() &&
@@ -171,8 +166,12 @@ bool CConstructiveScheduleGenerator::LeftShiftPass(const CProject* project, Rema
     for (int p : project->GetPredecessors(a)) est = std::max(est, starts[p] + project->GetDuration(p));
     if (est >= old) continue;
     ReleaseResources(project, a, old, profile);
+    // The first start from est that fits; old always does, as a's own
+    // requirement was just released there. A start that covers a short period
+    // cannot fit, so the search skips past each one it meets.
     int t = est;
-    while (t < old && !CanShiftTo(project, a, t, profile)) ++t;
+    for (int shortPeriod; t < old && (shortPeriod = FirstShortPeriod(project, a, t, profile)) >= 0;)
+      t = std::min(shortPeriod + 1, old);
     ReserveResources(project, a, t, profile);
     starts[a] = t;
     if (t < old) moved = true;

@@ -62,11 +62,10 @@ class CConstructiveScheduleGenerator : public CScheduleGenerator {
   virtual StartTimeArray ScheduleBackward(const CProject* project, std::unique_ptr<CHeuristic> rule) = 0;
   virtual StartTimeArray ScheduleBidirectional(const CProject* project, std::unique_ptr<CHeuristic> rule) = 0;
 
-  bool CanShiftTo(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
   // One pass over the activities in order of their start times, each moved to
   // its earliest precedence- and resource-feasible start not after its own;
   // returns whether any moved. The profile stays exact with every move.
-  bool LeftShiftPass(const CProject* project, RemainingCapacityProfile& profile, StartTimeArray& starts);
+  virtual bool LeftShiftPass(const CProject* project, RemainingCapacityProfile& profile, StartTimeArray& starts);
 
  protected:
   // IsResourceFeasible limited to the profile's periods: false for a start

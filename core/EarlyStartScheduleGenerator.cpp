@@ -1,5 +1,6 @@
 #include "core/EarlyStartScheduleGenerator.h"
 
+#include <queue>
 #include <vector>
 
 #include "core/SEntry.h"
@@ -13,30 +14,41 @@ StartTimeArray CEarlyStartScheduleGenerator::GenerateSchedule(const CProject* pr
   StartTimeArray start(n, 0);
   std::vector<int> remaining(n);
   for (int i = 0; i < n; ++i) remaining[i] = project->GetNumberOfPredecessors(i);
+  // The events waiting, earliest time first and among equal times the one
+  // appended first (the nearest the front of a list kept in appending order),
+  // in a heap so that a wide network costs no scan of all events per event.
+  struct Waiting {
+    CSEntry event;
+    int sequence;
+    bool operator<(const Waiting& other) const {
+      if (event.GetTime() != other.event.GetTime()) return event.GetTime() > other.event.GetTime();
+      return sequence > other.sequence;
+    }
+  };
+  std::priority_queue<Waiting> events;
+  int appended = 0;
   std::vector<int> ready{0};
-  std::vector<CSEntry> events;
+  std::vector<int> handled;
   int t = 0;
   for (;;) {
     for (auto it = ready.rbegin(); it != ready.rend(); ++it) {
       start[*it] = t;
-      events.emplace_back(*it, t + project->GetDuration(*it));
+      events.push({CSEntry(*it, t + project->GetDuration(*it)), appended++});
     }
     ready.clear();
     if (events.empty()) break;
+    if (project->GetNumberOfSuccessors(events.top().event.GetActivity()) == 0) break;
 
-    // The earliest event; among equal times the one nearest the front.
-    std::size_t selected = 0;
-    for (std::size_t e = 1; e < events.size(); ++e)
-      if (events[e].GetTime() < events[selected].GetTime()) selected = e;
-    if (project->GetNumberOfSuccessors(events[selected].GetActivity()) == 0) break;
-
-    t = events[selected].GetTime();
-    for (std::size_t e = events.size(); e-- > 0;) {
-      if (events[e].GetTime() != t) continue;
-      for (int s : project->GetSuccessors(events[e].GetActivity()))
-        if (--remaining[s] == 0) ready.push_back(s);
-      events.erase(events.begin() + static_cast<std::ptrdiff_t>(e));
+    // Every event at the earliest time, handled from the last appended to the first.
+    t = events.top().event.GetTime();
+    handled.clear();
+    while (!events.empty() && events.top().event.GetTime() == t) {
+      handled.push_back(events.top().event.GetActivity());
+      events.pop();
     }
+    for (auto it = handled.rbegin(); it != handled.rend(); ++it)
+      for (int s : project->GetSuccessors(*it))
+        if (--remaining[s] == 0) ready.push_back(s);
   }
   return start;
 }

@@ -11,8 +11,8 @@ namespace {
 
 // The reason why start times are no schedule of the project's network, or an
 // empty string when they start at 0 or later, respect every arc and end no
-// earlier than any activity finishes. Reads the project, not the copies the
-// library saw.
+// earlier than any activity finishes and no later than the sum of all
+// durations. Reads the project, not the copies the library saw.
 std::string FindScheduleFault(const CProject& project, const StartTimeArray& starts) {
   const int n = project.GetNumberOfActivities();
   for (int i = 0; i < n; ++i) {
@@ -23,6 +23,14 @@ std::string FindScheduleFault(const CProject& project, const StartTimeArray& sta
         return "activity " + std::to_string(s) + " starts before its predecessor " + std::to_string(i) + " ends";
     if (starts[n - 1] < finish) return "the end lies before the finish of activity " + std::to_string(i);
   }
+  // A schedule without idle periods ends by the sum of all durations; a later
+  // end would only make the usage profile of the schedule large. The sum is
+  // taken afresh, as duration edits leave the project's own sum as it was.
+  long long sumOfDurations = 0;
+  for (int i = 0; i < n; ++i) sumOfDurations += project.GetDuration(i);
+  if (starts[n - 1] > sumOfDurations)
+    return "the makespan " + std::to_string(starts[n - 1]) + " exceeds the sum of all durations, " +
+           std::to_string(sumOfDurations);
   return {};
 }
 

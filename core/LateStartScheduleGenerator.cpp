@@ -1,6 +1,7 @@
 #include "core/LateStartScheduleGenerator.h"
 
 #include <algorithm>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -50,16 +51,24 @@ StartTimeArray CLateStartScheduleGenerator::GenerateSchedule(const CProject* pro
   start[n - 1] = deadline;
   std::vector<int> remaining(n);
   for (int i = 0; i < n; ++i) remaining[i] = project->GetNumberOfSuccessors(i);
-  std::vector<CEEntry> entries{CEEntry(n - 1, deadline)};
+  // The entries waiting, latest time first and among equal times the one
+  // appended last (the nearest the back of a list kept in appending order),
+  // in a heap so that a wide network costs no scan of all entries per entry.
+  struct Waiting {
+    CEEntry entry;
+    int sequence;
+    bool operator<(const Waiting& other) const {
+      if (entry.GetTime() != other.entry.GetTime()) return entry.GetTime() < other.entry.GetTime();
+      return sequence < other.sequence;
+    }
+  };
+  std::priority_queue<Waiting> entries;
+  int appended = 0;
+  entries.push({CEEntry(n - 1, deadline), appended++});
   bool done = false;
   while (!done && !entries.empty()) {
-    // The latest entry; among equal times the one nearest the back.
-    std::size_t selected = entries.size() - 1;
-    for (std::size_t e = entries.size() - 1; e-- > 0;)
-      if (entries[e].GetTime() > entries[selected].GetTime()) selected = e;
-    const int activity = entries[selected].GetActivity();
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(selected));
-
+    const int activity = entries.top().entry.GetActivity();
+    entries.pop();
     for (int p : project->GetPredecessors(activity)) {
       if (--remaining[p] != 0) continue;
       if (p == 0) done = true;
@@ -67,7 +76,7 @@ StartTimeArray CLateStartScheduleGenerator::GenerateSchedule(const CProject* pro
       int latest = start[successors[0]] - project->GetDuration(p);
       for (int s : successors) latest = std::min(latest, start[s] - project->GetDuration(p));
       start[p] = latest;
-      entries.emplace_back(p, latest);
+      entries.push({CEEntry(p, latest), appended++});
     }
   }
   return start;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Utilities.h"
+
 namespace {
 
 // Activities are shown 1-based, as in the project file.
@@ -49,8 +51,8 @@ std::string FindNetworkFault(const NetworkData& network) {
   if (!HasSize(network.availabilities, K) || !HasSize(network.durations, n) ||
       network.requirements.size() != static_cast<std::size_t>(n) ||
       network.successorLists.size() != static_cast<std::size_t>(n))
-    return "the network's arrays do not match its " + std::to_string(n) + " activities and " + std::to_string(K) +
-           " resource types";
+    return "the network's arrays do not match its " + CountOf(n, "activity", "activities") + " and " +
+           CountOf(K, "resource type", "resource types");
 
   for (int k = 0; k < K; ++k)
     if (network.availabilities[k] < 0)
@@ -65,8 +67,9 @@ std::string FindNetworkFault(const NetworkData& network) {
     if (d < 0) return Activity(i) + " has the negative duration " + std::to_string(d);
     if (dummy && d != 0) return Activity(i) + " is a dummy and must have duration 0, not " + std::to_string(d);
     if (!HasSize(network.requirements[i], K))
-      return Activity(i) + " has " + std::to_string(network.requirements[i].size()) + " requirements for " +
-             std::to_string(K) + " resource types";
+      return Activity(i) + " has " +
+             CountOf(static_cast<long long>(network.requirements[i].size()), "requirement", "requirements") +
+             " for " + CountOf(K, "resource type", "resource types");
     for (int k = 0; k < K; ++k) {
       const int r = network.requirements[i][k];
       if (r < 0)

@@ -83,8 +83,8 @@ class CNetworkLayout {
   const LevelOrder& GetLevelOrder() const { return m_order; }
 
   // Levels and dummy nodes.
-  // Copies the network (n activities, successor lists; predecessors derived in
-  // successor order when not given) and clears every later result.
+  // Copies the network (n activities, successor and predecessor lists in the
+  // project's order) and clears every later result.
   void LoadNetwork(const CProject& project);
   void LoadNetwork(int n, const std::vector<std::vector<int>>& successors,
                    const std::vector<std::vector<int>>& predecessors);
@@ -99,7 +99,10 @@ class CNetworkLayout {
   void SetPositions(const std::vector<int>& positions);
 
   // Ordering, transposition and crossing counts.
+  // Crossings between the level pairs (l, l+1), l = a..b-1.
   int CountCrossings(int a, int b) const;
+  // Crossings among the arcs of the nodes towards the level before (up) or
+  // after; the nodes occupy consecutive positions of their level.
   int CountLocalCrossings(const std::vector<int>& nodes, int level, bool up) const;
   double GetPredecessorMeanPosition(int node) const;
   double GetSuccessorMeanPosition(int node) const;

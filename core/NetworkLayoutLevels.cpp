@@ -62,13 +62,14 @@ bool CNetworkLayout::AssignLevels() {
     }
   }
   // A node that is unreachable or on a cycle stays unlevelled; an arc into the
-  // dummy start would point backwards.
+  // dummy start would point backwards; a node that does not lead to the dummy
+  // end may lie at or beyond its level, which must be the last.
+  net.L = net.level[n - 1];
   for (int v = 0; v < n; ++v) {
-    if (net.level[v] < 0) return false;
+    if (net.level[v] < 0 || (v != n - 1 && net.level[v] >= net.L)) return false;
     for (int s : net.successors[v])
       if (net.level[s] <= net.level[v]) return false;
   }
-  net.L = net.level[n - 1];
   return true;
 }
 

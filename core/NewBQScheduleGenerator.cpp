@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <new>
+#include <type_traits>
 
 #include "core/NetworkCheck.h"
 #include "core/Utilities.h"
@@ -38,8 +40,11 @@ void CNewBQScheduleGenerator::NotifyProgress(int percent) {
 }
 
 int CNewBQScheduleGenerator::ProgressPercent(int rootIndex, int rootCount, int index, int count) {
-  // Evaluated term by term as the display has always shown it: B multiplies by
-  // the reciprocal of the root count, which may round down one more percent.
+  // The share of the finished root branches plus the share of this node's
+  // records within one root branch, each evaluated in double precision and
+  // truncated on its own; the second multiplies by the reciprocal of the root
+  // count instead of dividing by it, which may round down one more percent
+  // (record 49 of 50 under root 0 of 49 gives 1, not 2).
   const int a = static_cast<int>(rootIndex * 100.0 / rootCount);
   const int b = static_cast<int>((index * 100.0 / count) * (1.0 / rootCount));
   return a + b;
@@ -96,7 +101,9 @@ void CNewBQScheduleGenerator::CheckProject(const CProject& project) const {
     sumOfDurations += d;
     for (int k = 0; k < K; ++k) {
       const int r = project.GetResourceRequirement(i, k);
-      if (r < 0 || r > project.GetAvailability(k))
+      // An activity of duration 0 occupies no period, so its requirements
+      // take no capacity and need not fit.
+      if (r < 0 || (d > 0 && r > project.GetAvailability(k)))
         Raise(kInvalidProject, "a requirement lies outside 0 and its availability");
       if (r != 0 && (i == 0 || i == n - 1)) Raise(kInvalidProject, "a dummy activity requires a resource");
     }
@@ -171,13 +178,18 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
     }
   }
 
-  // Packed capacities and requirements.
+  // Packed capacities and requirements. An activity of duration 0 starts
+  // and completes at the same instant and takes no capacity: its packed
+  // requirements are 0.
+  auto packedRequirement = [&project](int activity, int k) {
+    return project.GetDuration(activity) == 0 ? 0 : project.GetResourceRequirement(activity, k);
+  };
   std::vector<int> availabilities(m_K);
   std::vector<std::int64_t> sums(m_K, 0);
   std::vector<int> column(N);
   for (int k = 0; k < m_K; ++k) {
     availabilities[k] = project.GetAvailability(k);
-    for (int i = 0; i < N; ++i) column[i] = project.GetResourceRequirement(i, k);
+    for (int i = 0; i < N; ++i) column[i] = packedRequirement(i, k);
     std::sort(column.begin(), column.end(), std::greater<int>());
     for (int i = 0; i < N - 2; ++i) sums[k] += column[i];
   }
@@ -197,7 +209,7 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
   for (int j = 0; j < N; ++j)
     for (int k = 0; k < m_K; ++k)
       m_requirementVectors[std::size_t(j) * m_P + layout.fieldWord[k] / 2] |=
-          PackedWord{static_cast<std::uint32_t>(project.GetResourceRequirement(oldNumber[j], k))}
+          PackedWord{static_cast<std::uint32_t>(packedRequirement(oldNumber[j], k))}
           << (layout.fieldShift[k] + half(layout.fieldWord[k]));
 
   m_UB = INT_MAX;
@@ -228,7 +240,24 @@ StartTimeArray CNewBQScheduleGenerator::GenerateSchedule(const CProject* project
   return startTimes;
 }
 
+void CNewBQScheduleGenerator::ChargeMemory(std::size_t bytes) {
+  m_memoryInUse += bytes;
+  if (m_memoryInUse > m_memoryBudget) Raise(kOutOfMemory, "the search reached its memory budget");
+}
+
+void CNewBQScheduleGenerator::ChargeLevelGrowth(LevelState& state) {
+  auto bytes = [](const auto& vector) { return vector.capacity() * sizeof(vector[0]); };
+  const std::size_t held = bytes(state.minimalAlternatives) + bytes(state.positionRequirements) +
+                           bytes(state.laterRequirements) + bytes(state.partialAvailabilities) +
+                           bytes(state.alternatives) + bytes(state.alternativeAvailabilities) + bytes(state.order);
+  if (held <= state.chargedBytes) return;
+  const std::size_t growth = held - state.chargedBytes;
+  state.chargedBytes = held;
+  ChargeMemory(growth);
+}
+
 void CNewBQScheduleGenerator::ReleaseSearchState() {
+  m_memoryInUse = 0;
   std::vector<LevelState>().swap(m_levels);
   std::vector<int>().swap(m_cutsetBuckets);
   std::vector<CutsetGroup>().swap(m_cutsetGroups);
@@ -243,6 +272,8 @@ CNewBQScheduleGenerator::LevelState& CNewBQScheduleGenerator::Level(int level) {
   if (level >= static_cast<int>(m_levels.size())) Raise(kInconsistentState, "the search went deeper than its activities");
   LevelState& state = m_levels[level];
   if (state.rowActivities.empty()) {
+    ChargeMemory(2 * std::size_t(m_N) * sizeof(int) + 3 * std::size_t(m_W) * sizeof(std::uint32_t) +
+                 3 * std::size_t(m_P) * sizeof(PackedWord));
     state.rowActivities.resize(m_N);
     state.rowFinishTimes.resize(m_N);
     state.completed.resize(m_W);
@@ -262,6 +293,7 @@ void CNewBQScheduleGenerator::Solve() {
   m_nodesExplored = m_branchings = m_alternatives = 0;
   m_criticalPathPrunes = m_criticalSequencePrunes = m_leftShiftRejections = 0;
   m_dominanceHits = m_cutsetsStored = 0;
+  m_memoryInUse = 0;
   m_eligible.assign(m_N, 0);
   m_delayed.assign(m_N, 0);
   m_cutsetBuckets.assign(1024, -1);
@@ -301,6 +333,13 @@ bool CNewBQScheduleGenerator::IsDominated(const CSavedCutset_IDA2& current, cons
 
 const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_IDA2& state, int group,
                                                              std::uint64_t hash) {
+  const int m = state.GetNumberInProgress();
+  // The record, its activities and finish times, and its place in the group
+  // (whose list may hold twice its size); a new group adds its cutset, itself
+  // and up to two bucket heads.
+  ChargeMemory(sizeof(CSavedCutset_IDA2) + 2 * std::size_t(m) * sizeof(int) +
+               2 * sizeof(std::pair<int, const CSavedCutset_IDA2*>) +
+               (group < 0 ? std::size_t(m_W) * sizeof(std::uint32_t) + sizeof(CutsetGroup) + 2 * sizeof(int) : 0));
   if (group < 0) {
     std::uint32_t* bits = m_cutsetBits.Allocate(m_W);
     std::copy(state.GetBits(), state.GetBits() + m_W, bits);
@@ -318,7 +357,6 @@ const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_
     group = head = static_cast<int>(m_cutsetGroups.size() - 1);
   }
   CutsetGroup& saved = m_cutsetGroups[group];
-  const int m = state.GetNumberInProgress();
   int* times = m > 0 ? m_cutsetTimes.Allocate(2 * std::size_t(m)) : nullptr;
   if (m > 0) {
     std::copy(state.GetActivities(), state.GetActivities() + m, times);
@@ -665,10 +703,13 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
     }
   }
 
-  const int count = static_cast<int>(node.alternatives.size());
-  if (count == 0) return;
   node.order.clear();
   for (Alternative& alternative : node.alternatives) node.order.push_back(&alternative.bound);
+  ChargeLevelGrowth(node);
+  const int count = static_cast<int>(node.alternatives.size());
+  if (count == 0) return;
+  static_assert(std::is_standard_layout_v<Alternative> && offsetof(Alternative, bound) == 0,
+                "a pointer to bound must be a pointer to its Alternative");
   platform::StableSort(node.order, CompareFirstAscending);
   for (int i = 0; i < count; ++i) {
     const Alternative& alternative = *reinterpret_cast<const Alternative*>(node.order[i]);
@@ -766,7 +807,11 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
         overloadedWithout = ((base[w] + requirement[w] - left[w]) & guard[w]) != guard[w];
       minimal = overloadedWithout;
     }
-    if (minimal) node.minimalAlternatives.push_back(set);
+    if (minimal) {
+      if (node.minimalAlternatives.size() == std::size_t(kMaxAlternativesAtBranching))
+        Raise(kLimitExceeded, "too many delaying alternatives at a branching point");
+      node.minimalAlternatives.push_back(set);
+    }
   }
   std::sort(node.minimalAlternatives.begin(), node.minimalAlternatives.end());
 }

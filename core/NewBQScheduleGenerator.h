@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <utility>
@@ -34,14 +35,24 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   enum ErrorCode {
     kInconsistentState = 1,  // a saved cutset lacks an activity it must hold
     kInvalidProject = 2,     // the project breaks what the search relies on
-    kLimitExceeded = 3,      // too many activities in progress at a branching point, or time overflow
+    kLimitExceeded = 3,      // too many activities in progress or alternatives at a branching point, or time overflow
     kFieldTooWide = 4,       // a resource type's sums do not fit a 32-bit field
-    kOutOfMemory = 5,        // memory ran out during the search
+    kOutOfMemory = 5,        // the search reached its memory budget, or memory ran out
     kNoSchedule = 6,         // the search ended without a complete schedule
   };
   static constexpr int kMaxInProgressAtBranching = 32;
+  // The most minimal delaying alternatives one branching point may store:
+  // C(18, 9). With up to 18 activities in progress no conflict has more (its
+  // minimal alternatives form an antichain of subsets of the positions, at
+  // most C(m, m/2) sets), so only a wider conflict reaches the cap; the run
+  // then ends with kLimitExceeded.
+  static constexpr int kMaxAlternativesAtBranching = 48620;
+  // The memory the search may hold in alternatives, saved cutsets and the
+  // state of its levels, in bytes; reaching it ends the run with kOutOfMemory.
+  static constexpr std::size_t kSearchMemoryBudget = std::size_t{1} << 30;
 
-  CNewBQScheduleGenerator() = default;
+  // Tests pass a smaller budget.
+  explicit CNewBQScheduleGenerator(std::size_t memoryBudget = kSearchMemoryBudget) : m_memoryBudget(memoryBudget) {}
 
   StartTimeArray GenerateSchedule(const CProject* project) override;
   void PrintName() override {}
@@ -87,8 +98,9 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   // One word of a packed vector.
   using PackedWord = std::uint64_t;
 
-  // A delaying alternative that survived its bounds; bound must stay first,
-  // the children are sorted by it through CompareFirstAscending.
+  // A delaying alternative that survived its bounds. The children are sorted
+  // through pointers to bound with CompareFirstAscending and the pointers cast
+  // back, which needs bound at offset 0 of a standard-layout struct.
   struct Alternative {
     int bound;
     int tnext;
@@ -113,6 +125,7 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
     std::vector<Alternative> alternatives;
     std::vector<PackedWord> alternativeAvailabilities;  // P words per alternative
     std::vector<int*> order;
+    std::size_t chargedBytes = 0;  // what the vectors above hold, as charged to the budget
   };
 
   // The critical-path bound of an alternative: its value, the critical
@@ -151,6 +164,11 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   const CSavedCutset_IDA2* SaveCutset(const CSavedCutset_IDA2& state, int group, std::uint64_t hash);
   LevelState& Level(int level);
   void ReleaseSearchState();
+  // Counts bytes the search is about to hold; raises kOutOfMemory when they
+  // take it past the budget.
+  void ChargeMemory(std::size_t bytes);
+  // Charges what a level's growable vectors have grown by since last charged.
+  void ChargeLevelGrowth(LevelState& state);
 
   // Packed-vector operations; P and the guard are read into locals first, as
   // the stores through the vectors could otherwise alias them.
@@ -182,6 +200,8 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   const std::uint32_t* SuccessorSet(int activity) const { return &m_successorSets[std::size_t(activity) * m_W]; }
 
   std::vector<CProgressListener*> m_listeners;
+  std::size_t m_memoryBudget;
+  std::size_t m_memoryInUse = 0;
 
   // The project in search numbering.
   TopologicalNumbering m_numbering;

@@ -71,7 +71,7 @@ StartTimeArray CParallelScheduleGenerator::ScheduleForward(const CProject* proje
   StartTimeArray starts(n, 0);
   rule->BuildForwardList();
   RemainingCapacityProfile profile;
-  InitResourceProfile(project, profile);
+  if (!InitResourceProfile(project, profile)) return {};
   std::vector<int> remaining(n);
   for (int i = 0; i < n; ++i) remaining[i] = project->GetNumberOfPredecessors(i);
 
@@ -110,7 +110,7 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBackward(const CProject* proj
   StartTimeArray starts(n, 0);
   rule->BuildBackwardList();
   RemainingCapacityProfile profile;
-  InitResourceProfile(project, profile);
+  if (!InitResourceProfile(project, profile)) return {};
   std::vector<int> remaining(n);
   for (int i = 0; i < n; ++i) remaining[i] = project->GetNumberOfSuccessors(i);
 
@@ -154,7 +154,7 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBidirectional(const CProject*
   const int horizon = 2 * project->GetSumOfDurations();
   StartTimeArray starts(n, 0);
   RemainingCapacityProfile profile;
-  InitResourceProfile(project, profile);
+  if (!InitResourceProfile(project, profile)) return {};
   rule->BuildForwardList();
   rule->BuildBackwardList();
   std::vector<int> remainingPredecessors(n);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/NetworkCheck.h"
+#include "core/Utilities.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 // file declares, so no array is sized beyond what the text can fill.
 class RcpTokens {
  public:
-  explicit RcpTokens(const std::string& text) : m_text(text) {
+  explicit RcpTokens(std::string_view text) : m_text(text) {
     bool inToken = false;
     for (char c : text) {
       if (IsBlank(c)) {
@@ -48,7 +49,7 @@ class RcpTokens {
     --m_remaining;
     const std::string_view token(m_text.data() + begin, m_pos - begin);
     if (!ParseInt(token, value)) {
-      std::string shown(token.substr(0, 40));
+      std::string shown = PrintableText(token.substr(0, 40));
       if (token.size() > 40) shown += "...";
       error =
           "line " + std::to_string(m_line) + ": \"" + shown + "\" is not an integer in the int range (" + what() + ")";
@@ -79,7 +80,7 @@ class RcpTokens {
     return true;
   }
 
-  const std::string& m_text;
+  std::string_view m_text;
   std::size_t m_pos = 0;
   long long m_line = 1;
   std::int64_t m_remaining = 0;
@@ -88,12 +89,16 @@ class RcpTokens {
 std::string OfActivity(int i) { return "of activity " + std::to_string(i + 1); }
 
 std::string Truncated(std::int64_t needed, std::int64_t remaining, const std::string& what) {
-  return "the file is truncated: " + what + " need at least " + std::to_string(needed) + " more numbers, only " +
-         std::to_string(remaining) + " follow";
+  return "the file is truncated: " + what + " need at least " + CountOf(needed, "more number", "more numbers") +
+         ", only " + std::to_string(remaining) + (remaining == 1 ? " follows" : " follow");
 }
 
 // Reads the numbers of the file into `network`; checks the counts on the way.
-std::string ReadNetwork(const std::string& text, NetworkData& network) {
+// A UTF-8 byte-order mark at the very start, which some editors write, is
+// passed over.
+std::string ReadNetwork(std::string_view text, NetworkData& network) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   RcpTokens tokens(text);
   std::string error;
   int& n = network.n;
@@ -106,7 +111,7 @@ std::string ReadNetwork(const std::string& text, NetworkData& network) {
   const std::int64_t needed = static_cast<std::int64_t>(K) + static_cast<std::int64_t>(n) * (K + std::int64_t{2});
   if (needed > tokens.Remaining())
     return Truncated(needed, tokens.Remaining(),
-                     std::to_string(n) + " activities and " + std::to_string(K) + " resource types");
+                     CountOf(n, "activity", "activities") + " and " + CountOf(K, "resource type", "resource types"));
 
   network.availabilities.resize(K);
   for (int k = 0; k < K; ++k)
@@ -133,7 +138,7 @@ std::string ReadNetwork(const std::string& text, NetworkData& network) {
     if (stillNeeded > tokens.Remaining())
       return Truncated(
           stillNeeded, tokens.Remaining(),
-          "the " + std::to_string(count) + " successors " + OfActivity(i) + " and the activities after it");
+          "the " + CountOf(count, "successor", "successors") + " " + OfActivity(i) + " and the activities after it");
     std::vector<int>& successors = network.successorLists[i];
     successors.resize(count);
     for (int j = 0; j < count; ++j) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Utilities.h"
+
 namespace {
 
 std::string Activity(int i) { return "activity " + std::to_string(i + 1); }
@@ -52,8 +54,8 @@ std::string FindOveruse(const CProject& project, const StartTimeArray& startTime
 std::string FindPrecedenceFault(const CProject& project, const StartTimeArray& startTimes) {
   const int n = project.GetNumberOfActivities();
   if (startTimes.size() != static_cast<std::size_t>(n))
-    return "the schedule has " + std::to_string(startTimes.size()) + " start times for " + std::to_string(n) +
-           " activities";
+    return "the schedule has " + CountOf(static_cast<long long>(startTimes.size()), "start time", "start times") +
+           " for " + CountOf(n, "activity", "activities");
   for (int i = 0; i < n; ++i)
     if (startTimes[i] < 0) return Activity(i) + " starts at " + std::to_string(startTimes[i]) + ", before 0";
   std::int64_t largestFinish = 0;

@@ -1,12 +1,42 @@
 #include "core/ScheduleGenerator.h"
 
-void CScheduleGenerator::InitResourceProfile(const CProject* project, RemainingCapacityProfile& profile) {
+#include "core/Utilities.h"
+#include "platform/Trace.h"
+
+namespace {
+
+bool IsShort(const CProject* project, int activity, const int* period, int K) {
+  for (int k = 0; k < K; ++k)
+    if (period[k] < project->GetResourceRequirement(activity, k)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool CScheduleGenerator::IsWithinProfileBudget(const CProject* project, std::int64_t periods) {
+  const std::int64_t cells = periods * project->GetNumberOfResources();
+  if (cells <= kProfileBudgetCells) return true;
+  platform::Trace("No schedule: a horizon of %lld periods over %s needs %lld MiB of capacity profile, more than "
+                  "the %lld MiB allowed\n",
+                  static_cast<long long>(periods),
+                  CountOf(project->GetNumberOfResources(), "resource type", "resource types").c_str(),
+                  static_cast<long long>(cells * sizeof(int) >> 20),
+                  static_cast<long long>(kProfileBudgetCells * sizeof(int) >> 20));
+  return false;
+}
+
+bool CScheduleGenerator::InitResourceProfile(const CProject* project, RemainingCapacityProfile& profile) {
   const int K = project->GetNumberOfResources();
-  profile.m_periods = 2 * project->GetSumOfDurations();
+  const std::int64_t periods = 2 * std::int64_t{project->GetSumOfDurations()};
+  profile.m_periods = 0;
   profile.m_K = K;
-  profile.m_free.assign(static_cast<std::size_t>(profile.m_periods) * K, 0);
+  profile.m_free.clear();
+  if (!IsWithinProfileBudget(project, periods)) return false;
+  profile.m_periods = static_cast<int>(periods);
+  profile.m_free.resize(static_cast<std::size_t>(periods) * K);
   for (int t = 0; t < profile.m_periods; ++t)
     for (int k = 0; k < K; ++k) profile[t][k] = project->GetAvailability(k);
+  return true;
 }
 
 void CScheduleGenerator::ReserveResources(const CProject* project, int activity, int start,
@@ -25,9 +55,22 @@ void CScheduleGenerator::ReleaseResources(const CProject* project, int activity,
 
 bool CScheduleGenerator::IsResourceFeasible(const CProject* project, int activity, int start,
                                             const RemainingCapacityProfile& profile) const {
+  return FirstShortPeriod(project, activity, start, profile) < 0;
+}
+
+int CScheduleGenerator::FirstShortPeriod(const CProject* project, int activity, int start,
+                                         const RemainingCapacityProfile& profile) const {
+  const int K = project->GetNumberOfResources();
   const int finish = start + project->GetDuration(activity);
-  for (int k = 0; k < project->GetNumberOfResources(); ++k)
-    for (int t = start; t < finish; ++t)
-      if (profile[t][k] < project->GetResourceRequirement(activity, k)) return false;
-  return true;
+  for (int t = start; t < finish; ++t)
+    if (IsShort(project, activity, profile[t], K)) return t;
+  return -1;
+}
+
+int CScheduleGenerator::LastShortPeriod(const CProject* project, int activity, int start,
+                                        const RemainingCapacityProfile& profile) const {
+  const int K = project->GetNumberOfResources();
+  for (int t = start + project->GetDuration(activity) - 1; t >= start; --t)
+    if (IsShort(project, activity, profile[t], K)) return t;
+  return -1;
 }

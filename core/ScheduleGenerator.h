@@ -37,15 +37,37 @@ class RemainingCapacityProfile {
 // empty array when it cannot schedule.
 class CScheduleGenerator {
  public:
+  // The most ints a run may hold in its capacity profiles (periods times
+  // resource types): 256 MiB. The profile grows with the durations, not with
+  // the size of the project file, so a legal project can ask for far more.
+  static constexpr std::int64_t kProfileBudgetCells = std::int64_t{1} << 26;
+
   virtual StartTimeArray GenerateSchedule(const CProject* project) = 0;
   virtual void PrintName() = 0;
   virtual ~CScheduleGenerator() = default;
 
+  // Whether profiles of `periods` rows of K ints stay within the budget; when
+  // not, traces the horizon that asked for them.
+  static bool IsWithinProfileBudget(const CProject* project, std::int64_t periods);
+
+  // Fills the profile with the availabilities over 2T periods; false (traced,
+  // profile left empty) when that exceeds the budget.
+  bool InitResourceProfile(const CProject* project, RemainingCapacityProfile& profile);
   // The remaining-capacity operations check no bounds: start + d(activity) must
   // not exceed 2T.
-  void InitResourceProfile(const CProject* project, RemainingCapacityProfile& profile);
   void ReserveResources(const CProject* project, int activity, int start, RemainingCapacityProfile& profile);
   void ReleaseResources(const CProject* project, int activity, int start, RemainingCapacityProfile& profile);
   bool IsResourceFeasible(const CProject* project, int activity, int start,
                           const RemainingCapacityProfile& profile) const;
+
+  // The periods of [start, start + d(activity)) in which some resource type
+  // has less capacity left than the activity requires: the first of them
+  // (scanning upward) or the last (scanning downward), or -1 when there is
+  // none. No start that covers such a period can fit, which lets a start
+  // search skip past it; each period is tested for all types before the
+  // next, so a shortage is found after as few periods as possible.
+  int FirstShortPeriod(const CProject* project, int activity, int start,
+                       const RemainingCapacityProfile& profile) const;
+  int LastShortPeriod(const CProject* project, int activity, int start,
+                      const RemainingCapacityProfile& profile) const;
 };

@@ -19,8 +19,14 @@ int CSerialScheduleGenerator::EarliestFeasibleStart(const CProject* project, int
   int t = 0;
   for (int p : project->GetPredecessors(activity)) t = std::max(t, starts[p] + project->GetDuration(p));
   const int latest = profile.Periods() - project->GetDuration(activity);
-  while (t <= latest && !IsResourceFeasible(project, activity, t, profile)) ++t;
-  return t <= latest ? t : -1;
+  // A start that covers a short period cannot fit, so the next candidate
+  // after a shortage at period s is s + 1.
+  while (t <= latest) {
+    const int shortPeriod = FirstShortPeriod(project, activity, t, profile);
+    if (shortPeriod < 0) return t;
+    t = shortPeriod + 1;
+  }
+  return -1;
 }
 
 int CSerialScheduleGenerator::LatestFeasibleStart(const CProject* project, int activity,
@@ -28,9 +34,16 @@ int CSerialScheduleGenerator::LatestFeasibleStart(const CProject* project, int a
                                                   const StartTimeArray& starts) const {
   int finish = profile.Periods();
   for (int s : project->GetSuccessors(activity)) finish = std::min(finish, starts[s]);
-  int t = finish - project->GetDuration(activity);
-  while (t >= 0 && !IsResourceFeasible(project, activity, t, profile)) --t;
-  return t;
+  const int d = project->GetDuration(activity);
+  int t = finish - d;
+  // Downward, the next candidate after a shortage at period s is the latest
+  // start that finishes by s.
+  while (t >= 0) {
+    const int shortPeriod = LastShortPeriod(project, activity, t, profile);
+    if (shortPeriod < 0) return t;
+    t = shortPeriod - d;
+  }
+  return -1;
 }
 
 bool CSerialScheduleGenerator::ScheduleActivityForward(const CProject* project, int activity,
@@ -56,7 +69,7 @@ StartTimeArray CSerialScheduleGenerator::ScheduleForward(const CProject* project
   rule->BuildForwardList();
   StartTimeArray starts(n, 0);
   RemainingCapacityProfile profile;
-  InitResourceProfile(project, profile);
+  if (!InitResourceProfile(project, profile)) return {};
   for (int i = 0; i < n; ++i) {
     if (!ScheduleActivityForward(project, rule->GetForwardListItem(i), profile, starts)) return {};
   }
@@ -68,7 +81,7 @@ StartTimeArray CSerialScheduleGenerator::ScheduleBackward(const CProject* projec
   rule->BuildBackwardList();
   StartTimeArray starts(n, 0);
   RemainingCapacityProfile profile;
-  InitResourceProfile(project, profile);
+  if (!InitResourceProfile(project, profile)) return {};
   for (int i = n - 1; i >= 0; --i) {
     if (!ScheduleActivityBackward(project, rule->GetBackwardListItem(i), profile, starts)) return {};
   }
@@ -84,7 +97,7 @@ StartTimeArray CSerialScheduleGenerator::ScheduleBidirectional(const CProject* p
   std::vector<char> scheduled(n, 0);
   StartTimeArray starts(n, 0);
   RemainingCapacityProfile profile;
-  InitResourceProfile(project, profile);
+  if (!InitResourceProfile(project, profile)) return {};
   int f = 0;
   int b = n - 1;
   for (int step = 0; step < n; ++step) {

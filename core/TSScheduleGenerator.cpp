@@ -46,6 +46,11 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
     platform::Trace("Tabu search not run\n");
     throw platform::SchedulingError(kTabuSearchError);
   }
+  // The decoding keeps two profiles of T periods each, as large as the
+  // schemes' one of 2T.
+  std::int64_t sumOfDurations = 0;
+  for (int a = 0; a < project->GetNumberOfActivities(); ++a) sumOfDurations += project->GetDuration(a);
+  if (!IsWithinProfileBudget(project, 2 * sumOfDurations)) return {};
   const TopologicalNumbering numbering = ComputeTopologicalNumbering(*project);
 
   m_n = project->GetNumberOfActivities();
@@ -67,12 +72,13 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   std::vector<int> initialStarts = BuildInitialSchedule(project, numbering.newNumber);
   m_bestConstructiveMakespan = initialStarts[m_n - 1];
   m_completedIterations = 0;
-  if (m_n < 3) {
-    // Without a real activity there is nothing to swap.
+  ComputeSumOfDurations();
+  if (m_n < 3 || m_sumOfDurations == 0) {
+    // Without a real activity there is nothing to swap, and without a
+    // duration every schedule is all zeros.
     m_bestStarts = std::move(initialStarts);
     NotifyProgress(100);
   } else {
-    ComputeSumOfDurations();
     m_cutOffMakespan = m_sumOfDurations;
     BuildPrecedenceSets();
     Search(std::move(initialStarts));

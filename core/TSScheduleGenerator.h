@@ -18,6 +18,7 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   // Raises platform::SchedulingError(1) when an internal check fails or the
   // project lies outside the limits of the constructive schemes (a network
   // that breaks the invariants, an activity that needs more than is available).
+  // "No schedule" (traced) when its capacity profiles would exceed the budget.
   StartTimeArray GenerateSchedule(const CProject* project) override;
   void PrintName() override {}
 

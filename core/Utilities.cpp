@@ -87,3 +87,25 @@ platform::ColorRef BlendColors(platform::ColorRef a, platform::ColorRef b) {
                            (platform::GetGreen(a) + platform::GetGreen(b)) / 2,
                            (platform::GetBlue(a) + platform::GetBlue(b)) / 2);
 }
+
+std::string CountOf(long long count, const char* singular, const char* plural) {
+  return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+std::string PrintableText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    }
+  }
+  return shown;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Color.h"
@@ -8,7 +10,7 @@
 // Free helpers shared by the core and the workbench: qsort-form comparators,
 // bit sets over 32-bit words, duplicate-free appends, central binomial
 // coefficients, rounding, uniform random numbers from the program's one
-// stream, and colour blending. They hold no state of their own.
+// stream, colour blending and counted nouns. They hold no state of their own.
 
 // Record comparators: the elements sorted are pointers to int records whose
 // first and second entries are the keys.
@@ -41,3 +43,11 @@ double Random01();         // one draw, 0.0..1.0 both ends included
 int RandomInt(int lo, int hi);  // one draw, lo..hi
 
 platform::ColorRef BlendColors(platform::ColorRef a, platform::ColorRef b);
+
+// A count with its noun in the right number: "1 resource type", "2 resource types".
+std::string CountOf(long long count, const char* singular, const char* plural);
+
+// Text as a message may quote it: every byte outside printable ASCII (a
+// control character, a byte of a multi-byte character) as \xHH and the
+// backslash as \\, so nothing raw reaches a terminal or a message box.
+std::string PrintableText(std::string_view text);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's one random stream. It reproduces the classic C run-time
-// generator the scheduling procedures were tuned on (RAND_MAX 32767), which
-// the Linux rand() does not: its range and sequence differ.
+// The program's one random stream: a linear congruential stream, state × 214013
+// + 2531011 (mod 2^32), whose output is bits 16..30 of the state (15 bits,
+// RAND_MAX 32767). Every machine gives the same sequence for a seed, which the
+// C library's rand() does not promise.
 namespace platform {
 
 constexpr int kRandMax = 32767;

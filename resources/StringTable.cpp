@@ -40,7 +40,7 @@ std::map<UINT, std::string> VarnekStrings() {
        "Read inflexibility weights and triangular activity duration distribution parameters from a file."},
       {ID_SAVE_ROBUST_DATA, "Save inflexibility weights and triangular duration distribution data."},
       {ID_FILE_NEW, "Create a new empty project\nNew"},
-      // The framework's own commands.
+      // The commands that the framework layer handles itself.
       {ID_FILE_OPEN, "Open an existing document\nOpen"},
       {ID_FILE_CLOSE, "Close the active document\nClose"},
       {ID_FILE_PRINT, "Print the active document\nPrint"},

@@ -3,13 +3,18 @@
 // reviewer can see it without a desktop (run it under xvfb-run).
 //
 //   varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] [--select ACTIVITY]
+//                     [--maximize] [--screen] [--locks caps,num,scroll]
 //
-// --select selects an activity in the active network window.
+// --select selects an activity in the active network window; --maximize
+// maximises the active document window after the commands; --screen
+// grabs the whole screen, with the window manager's frames and captions;
+// --locks shows the named keyboard locks as on (and the others as off).
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Screenshot.h"
@@ -21,6 +26,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) {
       request.activeDocumentWindow = true;
+    } else if (std::strcmp(argv[i], "--maximize") == 0) {
+      request.maximizeDocumentWindow = true;
+    } else if (std::strcmp(argv[i], "--screen") == 0) {
+      request.wholeScreen = true;
+    } else if (std::strcmp(argv[i], "--locks") == 0 && i + 1 < argc) {
+      const std::string locks = argv[++i];
+      request.fixedLocks = true;
+      request.locks.caps = locks.find("caps") != std::string::npos;
+      request.locks.num = locks.find("num") != std::string::npos;
+      request.locks.scroll = locks.find("scroll") != std::string::npos;
     } else if (std::strcmp(argv[i], "--command") == 0 && i + 1 < argc) {
       char* end = nullptr;
       const unsigned long id = std::strtoul(argv[++i], &end, 10);
@@ -46,7 +61,7 @@ int main(int argc, char** argv) {
   if (request.output.empty()) {
     std::fprintf(stderr,
                  "usage: varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] "
-                 "[--select ACTIVITY]\n");
+                 "[--select ACTIVITY] [--maximize] [--screen] [--locks caps,num,scroll]\n");
     return 2;
   }
   return platform::gui::TakeScreenshot(argc, argv, [] { return std::make_unique<CDURVApp>(); }, request);

@@ -2,5 +2,5 @@
 
 #include "platform/gui/MDIChildWnd.h"
 
-// The frame of every document window, with the framework's defaults.
+// The frame of every document window, with the layer's defaults.
 class CChildFrame : public CMDIChildWnd {};

@@ -16,15 +16,16 @@ int NewProjectResourceTypeCount(int countDialogResult, int enteredCount) {
 }
 
 std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount) {
-  if (resourceTypeCount <= kMaxResourceTypes) {
-    try {
-      return std::make_unique<CProject>(resourceTypeCount, std::vector<int>(resourceTypeCount, 5));
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
+  if (resourceTypeCount > kMaxResourceTypes) {
+    AfxMessageBox("A project can have at most " + std::to_string(kMaxResourceTypes) + " resource types.");
+    return nullptr;
   }
-  AfxMessageBox("Not enough memory for a project with " + std::to_string(resourceTypeCount) +
-                " resource types (at most " + std::to_string(kMaxResourceTypes) + ").");
+  try {
+    return std::make_unique<CProject>(resourceTypeCount, std::vector<int>(resourceTypeCount, 5));
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  AfxMessageBox("Not enough memory for a project with " + std::to_string(resourceTypeCount) + " resource types.");
   return nullptr;
 }
 

@@ -18,7 +18,8 @@ constexpr int kMaxResourceTypes = 10000;
 int NewProjectResourceTypeCount(int countDialogResult, int enteredCount);
 
 // The empty project with the given number of resource types, each of
-// availability 5; nullptr after a warning when it cannot be allocated.
+// availability 5; nullptr after a warning when the count is above
+// kMaxResourceTypes or the project cannot be allocated.
 std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount);
 
 // Shows the count dialog, builds the empty project and shows the properties

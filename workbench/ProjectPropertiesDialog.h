@@ -26,7 +26,7 @@ class CProjectPropertiesDialog : public CDialog {
  private:
   CComboBox m_resourceTypeCombo;
   int m_selectedResourceType = -1;
-  int m_availability;
+  int m_availability = 0;
   // Per resource type the value entered, -1 while untouched.
   std::vector<int> m_pendingAvailabilities;
   CProject* m_project;  // not owned

@@ -46,7 +46,7 @@ class CCmdTarget : public CObject {
 
 namespace platform::gui {
 
-// The framework's rule over a route: the first update handler on the route
+// The rule over a route: the first update handler on the route
 // decides; without one, a command is enabled exactly when some target on the
 // route handles it.
 void UpdateAlongRoute(const std::vector<CCmdTarget*>& route, CCmdUI* cmdUI);

@@ -7,6 +7,7 @@
 
 #include "platform/gui/FrameworkIds.h"
 #include "platform/gui/Glyphs.h"
+#include "platform/gui/LockState.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Resources.h"
 
@@ -102,6 +103,7 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
       pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       bar->addPermanentWidget(pane);
     }
+    m_ids.push_back(ids[i]);
     m_panes.push_back(pane);
   }
   return TRUE;
@@ -112,6 +114,24 @@ BOOL CStatusBar::SetPaneText(int index, const std::string& text) {
   m_panes[index]->setText(QString::fromStdString(text));
   m_panes[index]->repaint();
   return TRUE;
+}
+
+void CStatusBar::UpdateIndicators() {
+  const platform::gui::LockState locks = platform::gui::ReadLockState();
+  for (size_t i = 0; i < m_panes.size(); ++i) {
+    bool on = false;
+    if (m_ids[i] == ID_INDICATOR_CAPS) {
+      on = locks.caps;
+    } else if (m_ids[i] == ID_INDICATOR_NUM) {
+      on = locks.num;
+    } else if (m_ids[i] == ID_INDICATOR_SCRL) {
+      on = locks.scroll;
+    } else {
+      continue;
+    }
+    const QString text = on ? QString::fromStdString(AfxLoadString(m_ids[i])) : QString();
+    if (m_panes[i]->text() != text) m_panes[i]->setText(text);
+  }
 }
 
 std::string CStatusBar::GetPaneText(int index) const {

@@ -32,14 +32,19 @@ class CToolBar : public CWnd {
 
 // The status bar of the main frame. Pane 0 is the message pane: a fixed label
 // that a write repaints at once, without processing any event, so that a
-// procedure running inside a command shows its progress.
+// procedure running inside a command shows its progress. The CAP, NUM and SCRL
+// indicators show their text while their lock is on; the main frame updates
+// them at idle time and on every key press and release.
 class CStatusBar : public CWnd {
  public:
   BOOL Create(CFrameWnd* parent);
   BOOL SetIndicators(const UINT* ids, int count);
   BOOL SetPaneText(int index, const std::string& text);
   std::string GetPaneText(int index) const;
+  // Reads the locks (platform::gui::ReadLockState) into the indicators.
+  void UpdateIndicators();
 
  private:
+  std::vector<UINT> m_ids;
   std::vector<QLabel*> m_panes;
 };

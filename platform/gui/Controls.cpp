@@ -100,7 +100,7 @@ int CComboBox::AddString(const std::string& text) {
   QSignalBlocker blocker(combo);
   int selected = combo->currentIndex();
   combo->addItem(QString::fromStdString(text));
-  combo->setCurrentIndex(selected);  // Qt selects the first item added; the framework does not
+  combo->setCurrentIndex(selected);  // adding an item never changes the selection
   return combo->count() - 1;
 }
 

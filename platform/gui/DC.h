@@ -9,10 +9,10 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
 // A device context: the selected pen, brush and font, the text colours and the
-// current position, and the drawing operations with the original semantics
-// (rectangles exclude their right and bottom edges; text is placed by its top-left
-// corner on an opaque background unless the mode says otherwise). The state
-// lives here; an implementation only renders, on a painter or into a record.
+// current position, and the drawing operations. Rectangles exclude their right
+// and bottom edges; text is placed by its top-left corner, on an opaque
+// background unless the mode says otherwise. The state lives here; an
+// implementation only renders, on a painter or into a record.
 class CDC {
  public:
   CDC();

@@ -43,8 +43,8 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum);
 
 namespace platform::gui {
 
-// Reads an integer as the framework does: optional blanks, an optional sign,
-// at least one digit, optional blanks, and a value within the range of int.
+// Reads an integer: optional blanks, an optional sign, at least one digit,
+// optional blanks, and a value within the range of int.
 bool ParseInteger(const std::string& text, int& value);
 
 }  // namespace platform::gui

@@ -316,7 +316,7 @@ void DialogImpl::Create() {
       case ControlKind::Slider: {
         bool vertical = (control.style & kVertical) != 0;
         auto* slider = new QSlider(vertical ? Qt::Vertical : Qt::Horizontal, window);
-        // As the framework's slider: the minimum at the top, Up moves the thumb up.
+        // A vertical slider has its minimum at the top; Up moves the thumb up.
         slider->setInvertedAppearance(vertical);
         slider->setInvertedControls(vertical);
         slider->setRange(0, 100);
@@ -350,6 +350,22 @@ void DialogImpl::Destroy() {
 
 QWidget* WidgetOf(CDialog* dialog, int id) { return dialog != nullptr ? dialog->Impl().Widget(id) : nullptr; }
 
+void DialogImpl::FocusFirstControl() {
+  auto acceptsFocus = [](const ControlRecord& record) {
+    return record.widget != nullptr && record.widget->isEnabled() && (record.widget->focusPolicy() & Qt::TabFocus) != 0;
+  };
+  auto isButton = [](const ControlRecord& record) {
+    return record.kind == ControlKind::PushButton || record.kind == ControlKind::DefPushButton;
+  };
+  auto first = std::find_if(controls.begin(), controls.end(),
+                            [&](const ControlRecord& record) { return acceptsFocus(record) && !isButton(record); });
+  if (first == controls.end()) first = std::find_if(controls.begin(), controls.end(), acceptsFocus);
+  if (first == controls.end()) return;
+  first->widget->setFocus(Qt::TabFocusReason);
+  // Typing replaces the value shown.
+  if (auto* edit = qobject_cast<QLineEdit*>(first->widget.data())) edit->selectAll();
+}
+
 }  // namespace detail
 
 }  // namespace platform::gui
@@ -368,15 +384,7 @@ int CDialog::DoModal() {
   impl.pendingException = nullptr;
   impl.Create();
   try {
-    if (OnInitDialog()) {
-      for (const auto& record : impl.controls) {
-        QWidget* widget = record.widget;
-        if (widget != nullptr && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0) {
-          widget->setFocus();
-          break;
-        }
-      }
-    }
+    if (OnInitDialog()) impl.FocusFirstControl();
   } catch (...) {
     impl.Destroy();
     throw;

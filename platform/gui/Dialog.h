@@ -25,8 +25,9 @@ enum Notification {
 };
 
 // A modal dialog built from its template. DoModal creates the window, runs
-// OnInitDialog (whose default loads the data with UpdateData(FALSE)), and runs
-// the modal loop until EndDialog; OK runs OnOK, which keeps the dialog open
+// OnInitDialog (whose default loads the data with UpdateData(FALSE)), gives
+// the focus to the first control that takes input unless OnInitDialog returned
+// FALSE (it set the focus itself), and runs the modal loop until EndDialog; OK runs OnOK, which keeps the dialog open
 // when UpdateData(TRUE) fails. While UpdateData runs, control notifications
 // are not delivered, so exchanging data never re-enters the handlers. The
 // window is a child of the parent's window, or of the active window.

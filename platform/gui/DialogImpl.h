@@ -92,6 +92,9 @@ struct DialogImpl {
 
   // Builds the window and its controls from the template.
   void Create();
+  // Gives the keyboard focus to the first enabled control, in tab order, that
+  // takes input (an edit, list, box or slider), or else to the first button.
+  void FocusFirstControl();
   void Destroy();
   ControlRecord* Find(int id);
   QWidget* Widget(int id);

@@ -43,6 +43,17 @@ bool TypeText(CDialog& dialog, int id, const std::string& text) {
   return edit->text() == typed;
 }
 
+void TypeKeys(CDialog& dialog, const std::string& text) {
+  QWidget* target = FocusTarget(dialog);
+  if (target == nullptr) return;
+  for (const QChar c : QString::fromStdString(text)) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
 void Click(CDialog& dialog, int id) {
   auto* button = qobject_cast<QAbstractButton*>(Find(dialog, id));
   if (button != nullptr && button->isEnabled()) button->click();

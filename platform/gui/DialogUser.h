@@ -12,6 +12,8 @@ namespace platform::gui::user {
 // Focuses the edit and replaces its text as typed; false (text unchanged)
 // when the edit refuses it, as a digits-only edit refuses a non-digit.
 bool TypeText(CDialog& dialog, int id, const std::string& text);
+// Types the characters on the keyboard, into the control that has the focus.
+void TypeKeys(CDialog& dialog, const std::string& text);
 // Clicks a push button, check box or radio button (nothing when disabled).
 void Click(CDialog& dialog, int id);
 // Clicks the up (positive count) or down arrow of an up-down control.

@@ -15,7 +15,7 @@ class CDocument : public CCmdTarget {
   CDocument();
   ~CDocument() override;
 
-  // The framework's new and open steps. Opening checks that the file can be
+  // The new and open steps. Opening checks that the file can be
   // read and tells the user (naming the path) when it cannot.
   virtual BOOL OnNewDocument();
   virtual BOOL OnOpenDocument(const char* pathName);

@@ -96,7 +96,7 @@ int CFileDialog::DoModal() {
       if (AfxMessageBox(name + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) !=
           IDYES) {
         request.fileName = path;
-        continue;  // back to the dialog, as the common dialog does
+        continue;  // "No" returns to the dialog with the name chosen
       }
     }
     m_path = path;

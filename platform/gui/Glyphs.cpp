@@ -1,11 +1,10 @@
 #include "platform/gui/Glyphs.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStyle>
+#include <QPolygonF>
 
 namespace platform::gui {
 
@@ -28,7 +27,29 @@ void DrawNetwork(QPainter& p, double scale) {
 
 void DrawPicture(QPainter& p, const std::string& name) {
   p.setRenderHint(QPainter::Antialiasing);
-  if (name == "add") {
+  if (name == "new") {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPolygon(QPolygonF({{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 13.5}, {3.5, 13.5}}));
+    p.setBrush(QColor(255, 200, 0));
+    p.setPen(QPen(QColor(200, 120, 0), 1));
+    p.drawEllipse(QPointF(11.5, 11), 3, 3);
+  } else if (name == "open") {
+    p.setPen(QPen(QColor(150, 100, 0), 1));
+    p.setBrush(QColor(255, 210, 60));
+    p.drawPolygon(QPolygonF({{1.5, 3.5}, {5.5, 3.5}, {7, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}));
+  } else if (name == "close") {
+    p.setPen(QPen(QColor(210, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 3.5), QPointF(12, 11.5));
+    p.drawLine(QPointF(12, 3.5), QPointF(4, 11.5));
+  } else if (name == "about") {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 220));
+    p.drawEllipse(QPointF(8, 7.5), 6.5, 6.5);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QPointF(8, 4.2), 1.3, 1.3);
+    p.drawRect(QRectF(7, 6.5, 2, 5.5));
+  } else if (name == "add") {
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(255, 255, 0));
     p.drawRect(QRectF(1.5, 3.5, 8, 8));
@@ -98,11 +119,6 @@ void DrawPicture(QPainter& p, const std::string& name) {
 }  // namespace
 
 QIcon GlyphIcon(const std::string& name) {
-  QStyle* style = QApplication::style();
-  if (name == "new") return style->standardIcon(QStyle::SP_FileIcon);
-  if (name == "open") return style->standardIcon(QStyle::SP_DirOpenIcon);
-  if (name == "close") return style->standardIcon(QStyle::SP_DialogCloseButton);
-  if (name == "about") return style->standardIcon(QStyle::SP_MessageBoxInformation);
   if (name == "application") {
     QPixmap pixmap(32, 32);
     pixmap.fill(QColor(255, 255, 255));
@@ -116,6 +132,9 @@ QIcon GlyphIcon(const std::string& name) {
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   DrawPicture(painter, name);
+  painter.end();
+  // Only the enabled picture: the style derives the disabled one from it, in
+  // grey, for checked buttons as well.
   return QIcon(pixmap);
 }
 

@@ -6,11 +6,11 @@ class QIcon;
 
 namespace platform::gui {
 
-// The pictures of toolbar buttons and windows, drawn by name: "new", "open",
-// "close", "about" (the toolkit's standard pictures), "add", "network",
-// "redraw", "calculate", "profiles", "gantt", "summary", "blocks", "skyline",
-// "tile", and "application" (the program's icon). An unknown name gives its
-// first letters.
+// The pictures of toolbar buttons and windows, drawn by name in colour: "new",
+// "open", "close", "about", "add", "network", "redraw", "calculate",
+// "profiles", "gantt", "summary", "blocks", "skyline", "tile", and
+// "application" (the program's icon). An unknown name gives its first letters.
+// The disabled look is the style's grey rendering of the picture.
 QIcon GlyphIcon(const std::string& name);
 
 }  // namespace platform::gui

@@ -38,6 +38,10 @@ BOOL CMDIChildWnd::Create(CDocTemplate* docTemplate, CDocument* document, CMDIFr
   view->m_frame = this;
   document->AddView(view);
   mainFrame->m_mdiArea->addSubWindow(window);
+  // The main caption follows maximising and restoring at once.
+  QObject::connect(window, &QMdiSubWindow::windowStateChanged, window, [window] {
+    if (CMDIChildWnd* owner = window->Owner()) owner->m_mainFrame->OnUpdateFrameTitle();
+  });
   // Before the main window is first shown its client area has no size yet.
   const QSize area = mainFrame->m_mdiArea->isVisible() ? mainFrame->m_mdiArea->size()
                                                        : mainFrame->GetWidget()->size() - QSize(0, 90);

@@ -5,7 +5,11 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -21,6 +25,7 @@
 #include "platform/gui/Resources.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/WindowArrangement.h"
 #include "platform/gui/WindowWidgets.h"
 
 namespace {
@@ -42,6 +47,45 @@ std::string StripMnemonic(const QString& text) {
   QString plain = text;
   plain.remove('&');
   return plain.toStdString();
+}
+
+// Menus highlight disabled items as well, by mouse and keyboard, so that
+// their prompts show in the status bar.
+class MenuStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* SharedMenuStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new MenuStyle(QApplication::style()->name());
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+// The document windows that Cascade and Tile arrange, bottom first; a
+// maximised one is restored, a minimised one stays where it is.
+std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
+  std::vector<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : area->subWindowList(QMdiArea::StackingOrder)) {
+    if (window->isHidden() || window->isMinimized()) continue;
+    if (window->isMaximized()) window->showNormal();
+    windows.push_back(window);
+  }
+  return windows;
+}
+
+void Apply(const std::vector<QMdiSubWindow*>& windows, const std::vector<CRect>& rects) {
+  for (size_t i = 0; i < windows.size(); ++i) {
+    windows[i]->setGeometry(rects[i].left, rects[i].top, rects[i].Width(), rects[i].Height());
+  }
 }
 
 }  // namespace
@@ -70,7 +114,12 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   m_mdiArea = new QMdiArea(m_window);
   m_mdiArea->setBackground(QColor(128, 128, 128));
   m_window->setCentralWidget(m_mdiArea);
-  m_window->resize(1000, 720);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect available = screen->availableGeometry();
+    const CRect rect = platform::gui::MainWindowRect(
+        CRect(available.left(), available.top(), available.left() + available.width(), available.top() + available.height()));
+    m_window->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  }
   QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, m_window, [this](QMdiSubWindow* window) {
     auto* child = dynamic_cast<platform::gui::ChildWindow*>(window);
     if (child && child->Owner()) platform::gui::RunAtCommandBoundary([this] { OnChildActivated(); });
@@ -103,6 +152,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   QObject::connect(m_idleTimer, &QTimer::timeout, m_window,
                    [this] { platform::gui::RunAtCommandBoundary([this] { OnIdle(); }); });
   m_idleTimer->start();
+  qApp->installEventFilter(m_window);  // key events update the lock indicators
   SetMessageText(std::string());
   OnIdle();
   return TRUE;
@@ -110,6 +160,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
 
 QMenu* CMDIFrameWnd::BuildPopup(const MenuItemResource& popup) {
   auto* menu = new QMenu(QString::fromStdString(popup.text), m_window);
+  menu->setStyle(SharedMenuStyle());
   for (const MenuItemResource& item : popup.items) {
     if (!item.items.empty()) {
       menu->addMenu(BuildPopup(item));
@@ -293,9 +344,21 @@ void CMDIFrameWnd::OnChildActivated() {
   OnIdle();
 }
 
-void CMDIFrameWnd::MDICascade() { m_mdiArea->cascadeSubWindows(); }
+void CMDIFrameWnd::MDICascade() {
+  const std::vector<QMdiSubWindow*> windows = ArrangedWindows(m_mdiArea);
+  if (windows.empty()) return;
+  QStyleOptionTitleBar titleBar;
+  titleBar.initFrom(windows.front());
+  const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front());
+  const QSize area = m_mdiArea->viewport()->size();
+  Apply(windows, platform::gui::CascadeRects(area.width(), area.height(), static_cast<int>(windows.size()), step));
+}
 
-void CMDIFrameWnd::MDITile() { m_mdiArea->tileSubWindows(); }
+void CMDIFrameWnd::MDITile() {
+  const std::vector<QMdiSubWindow*> windows = ArrangedWindows(m_mdiArea);
+  const QSize area = m_mdiArea->viewport()->size();
+  Apply(windows, platform::gui::TileRects(area.width(), area.height(), static_cast<int>(windows.size())));
+}
 
 void CMDIFrameWnd::MDIIconArrange() {
   // Minimised windows line up along the bottom edge, left to right.
@@ -381,12 +444,20 @@ void CMDIFrameWnd::OnIdle() {
       action->setChecked(state.GetCheck() != 0);
     }
   }
+  if (m_statusBar) m_statusBar->UpdateIndicators();
   OnUpdateFrameTitle();
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle() {
   CDocument* document = m_activeChild ? m_activeChild->GetActiveDocument() : nullptr;
-  SetWindowText(document ? m_title + " - " + document->GetTitle() : m_title);
+  if (document == nullptr) {
+    SetWindowText(m_title);
+  } else if (m_activeChild->GetWidget() && m_activeChild->GetWidget()->isMaximized()) {
+    // A maximised document window has no caption of its own: its title joins the main one.
+    SetWindowText(m_title + " - [" + m_activeChild->GetWindowText() + "]");
+  } else {
+    SetWindowText(m_title + " - " + document->GetTitle());
+  }
 }
 
 void CMDIFrameWnd::OnClose() {

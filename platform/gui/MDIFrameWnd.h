@@ -64,7 +64,8 @@ class CMDIFrameWnd : public CFrameWnd {
   std::vector<std::string> GetPopupItems(const std::string& popupTitle);
   // Idle processing: toolbar states and caption.
   void OnIdle();
-  // The caption: "VARNEK - <title of the active document>".
+  // The caption: "VARNEK - <title of the active document>", or "VARNEK -
+  // [<caption of the document window>]" while that window is maximised.
   void OnUpdateFrameTitle();
   // The user closes the main window: every document closes and the program ends.
   void OnClose();

@@ -10,7 +10,7 @@ namespace {
 
 QColor ToQColor(COLORREF color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
-// Shapes exclude their right and bottom edges, as the original device context did.
+// Shapes exclude their right and bottom edges.
 QRectF ShapeRect(const CRect& rect) {
   return QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1.0, rect.Height() - 1.0);
 }

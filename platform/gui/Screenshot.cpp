@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,20 @@
 
 namespace platform::gui {
 
+namespace {
+
+class FixedLockSource : public LockStateSource {
+ public:
+  explicit FixedLockSource(LockState locks) : m_locks(locks) { SetLockStateSource(this); }
+  ~FixedLockSource() override { SetLockStateSource(nullptr); }
+  LockState Read() override { return m_locks; }
+
+ private:
+  LockState m_locks;
+};
+
+}  // namespace
+
 int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
   QTemporaryDir settings;
   SetSettingsLocation((settings.path() + "/settings.ini").toStdString());
@@ -27,6 +42,8 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
     SetSettingsLocation(std::string());
     return 1;
   }
+  std::unique_ptr<FixedLockSource> locks;
+  if (request.fixedLocks) locks = std::make_unique<FixedLockSource>(request.locks);
   CMDIFrameWnd* frame = app.GetMainWnd();
   frame->GetWidget()->resize(1000, 700);
   frame->GetWidget()->show();
@@ -42,6 +59,10 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
     if (request.afterCommands) request.afterCommands(*frame);
     for (const std::string& text : boxes.Texts()) std::fprintf(stderr, "message box: %s\n", text.c_str());
   }
+  if (request.maximizeDocumentWindow && frame->MDIGetActive() != nullptr) {
+    frame->MDIGetActive()->GetWidget()->showMaximized();
+  }
+  frame->OnIdle();
 
   // Time for the windows to be laid out and painted once.
   QTimer::singleShot(800, [&] {
@@ -50,7 +71,13 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
       CMDIChildWnd* active = frame->MDIGetActive();
       window = active != nullptr ? active->GetWidget() : nullptr;
     }
-    if (window == nullptr || !window->grab().save(QString::fromStdString(request.output), "PNG")) status = 1;
+    QPixmap picture;
+    if (request.wholeScreen) {
+      if (QScreen* screen = QGuiApplication::primaryScreen()) picture = screen->grabWindow(0);
+    } else if (window != nullptr) {
+      picture = window->grab();
+    }
+    if (picture.isNull() || !picture.save(QString::fromStdString(request.output), "PNG")) status = 1;
     QApplication::quit();
   });
   QApplication::exec();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/LockState.h"
 
 class CMDIFrameWnd;
 class CWinApp;
@@ -20,6 +21,10 @@ struct ScreenshotRequest {
   std::vector<std::string> arguments;
   std::vector<UINT> commands;
   bool activeDocumentWindow = false;  // grab that window in place of the main window
+  bool maximizeDocumentWindow = false;  // maximise the active document window after the commands
+  bool wholeScreen = false;  // grab the screen, with the window manager's frames and captions
+  bool fixedLocks = false;   // show `locks` in the status bar in place of the keyboard's
+  LockState locks;
   // Runs after the commands, to put the windows in a state no command reaches
   // (an activity selected in the network view).
   std::function<void(CMDIFrameWnd&)> afterCommands;

@@ -11,7 +11,7 @@ class CDocument;
 class CMDIFrameWnd;
 class CRecentFileList;
 
-// The command line as the framework reads it: a file name opens that file;
+// The command line: a file name opens that file;
 // without one, a new document would be made unless the program says otherwise.
 class CCommandLineInfo {
  public:
@@ -54,7 +54,7 @@ class CWinApp : public CCmdTarget {
   CDocument* OpenDocumentFile(const char* pathName);
   void CloseAllDocuments();
 
-  // The framework's command handlers; a program maps the ones it offers.
+  // The layer's own command handlers; a program maps the ones it offers.
   void OnFileNew();
   void OnFileOpen();
   void OnOpenRecentFile(UINT id);

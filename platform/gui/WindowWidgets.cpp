@@ -114,6 +114,13 @@ bool MainWindow::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_owner) {
+    if (CStatusBar* statusBar = m_owner->GetStatusBar()) RunAtCommandBoundary([statusBar] { statusBar->UpdateIndicators(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void ChildWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (m_owner) RunAtCommandBoundary([this] { m_owner->OnClose(); });

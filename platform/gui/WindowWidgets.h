@@ -42,6 +42,8 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // Sees every key press and release of the program, for the lock indicators.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   CMDIFrameWnd* m_owner;

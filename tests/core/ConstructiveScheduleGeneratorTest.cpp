@@ -1,18 +1,120 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "ConstructiveFixtures.h"
+#include "ProjectFixtures.h"
 #include "core/ConstructiveScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/SerialScheduleGenerator.h"
 #include "platform/Trace.h"
 
 using constructive_fixtures::DummiesOnly;
-using constructive_fixtures::MakeProject;
+using constructive_fixtures::MakeProjectFromSpecs;
 using constructive_fixtures::ProfileOf;
+using constructive_fixtures::ThreeInParallel;
 using constructive_fixtures::TwoExclusive;
+
+namespace {
+
+struct PassCase {
+  const char* name;
+  SchemeCode scheme;
+  std::unique_ptr<CProject> (*project)();
+  RuleCode rule;
+  DirectionCode direction;
+  StartTimeArray expected;
+  std::string trace;  // of bidirectional planning; empty: not checked
+};
+
+std::unique_ptr<CScheduleGenerator> MakeScheme(SchemeCode scheme, RuleCode rule, DirectionCode direction) {
+  if (scheme == kSchemeSerial) return std::make_unique<CSerialScheduleGenerator>(rule, direction);
+  return std::make_unique<CParallelScheduleGenerator>(rule, direction);
+}
+
+// A chain of three unit activities without requirements.
+std::unique_ptr<CProject> ChainOfThree() {
+  return MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {0}, {4}}, {0, {0}, {}}});
+}
+
+}  // namespace
+
+// Start times worked out by hand, for both schemes; both fixtures have a resource conflict.
+TEST(ConstructiveSchemes, PassesInEveryDirection) {
+  const std::vector<PassCase> cases{
+      // Serial. Forward: 1 at 0, then 2 after it. Backward: backward list 0, 2, 1, 3 and
+      // 2T = 8 place 3 at 8, 1 at 6, 2 at 4, 0 at 4; justified to 0, 2, 0, 4.
+      {"serial exclusive forward", kSchemeSerial, TwoExclusive, kRuleSPT, kDirectionForward, {0, 0, 2, 4}, ""},
+      {"serial exclusive backward", kSchemeSerial, TwoExclusive, kRuleSPT, kDirectionBackward, {0, 2, 0, 4}, ""},
+      {"serial exclusive bidirectional",
+       kSchemeSerial,
+       TwoExclusive,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 4},
+       "0 forward\n3 backward\n1 forward\n2 forward\n"},
+      // List 0, 3, 1, 2, 4: 3 and 1 share period 0, 2 needs the whole availability from 2.
+      {"serial three forward", kSchemeSerial, ThreeInParallel, kRuleSPT, kDirectionForward, {0, 0, 2, 0, 5}, ""},
+      // 2T = 12: 4 at 12, 3 at 11, 1 at 10, 2 at 7, 0 at 7; the left shift moves 3 to 10.
+      {"serial three backward", kSchemeSerial, ThreeInParallel, kRuleSPT, kDirectionBackward, {0, 3, 0, 3, 5}, ""},
+      {"serial three bidirectional",
+       kSchemeSerial,
+       ThreeInParallel,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 0, 5},
+       "0 forward\n4 backward\n3 forward\n1 forward\n2 forward\n"},
+      // Under LPT the long activity 2 goes first; 1 and 3 follow it at 3.
+      {"serial three forward LPT", kSchemeSerial, ThreeInParallel, kRuleLPT, kDirectionForward, {0, 3, 0, 3, 5}, ""},
+      // Parallel. Forward: 1 starts at 0, 2 is retried at decision time 2.
+      {"parallel exclusive forward", kSchemeParallel, TwoExclusive, kRuleSPT, kDirectionForward, {0, 0, 2, 4}, ""},
+      // Backward (2T = 8): 1 finishes at 8, 2 at 6, the dummy start at 4; justified.
+      {"parallel exclusive backward", kSchemeParallel, TwoExclusive, kRuleSPT, kDirectionBackward, {0, 2, 0, 4}, ""},
+      // Bidirectional: 1 forward at 0, 2 backward at 6; the left shift pulls 2 to 2 and the end to 4.
+      {"parallel exclusive bidirectional",
+       kSchemeParallel,
+       TwoExclusive,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 4},
+       ""},
+      // At 0: 3 and 1 start, 2 waits until 1 finishes at 2.
+      {"parallel three forward", kSchemeParallel, ThreeInParallel, kRuleSPT, kDirectionForward, {0, 0, 2, 0, 5}, ""},
+      // At 12: 3 at 11, 1 at 10; 2 fits only from decision time 10, at 7; the left shift moves 3 to 10.
+      {"parallel three backward",
+       kSchemeParallel,
+       ThreeInParallel,
+       kRuleSPT,
+       kDirectionBackward,
+       {0, 3, 0, 3, 5},
+       ""},
+      // 3 and 1 forward at 0, 2 backward at 9, shifted to 2.
+      {"parallel three bidirectional",
+       kSchemeParallel,
+       ThreeInParallel,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 2, 0, 5},
+       ""},
+      {"parallel chain bidirectional",
+       kSchemeParallel,
+       ChainOfThree,
+       kRuleSPT,
+       kDirectionBidirectional,
+       {0, 0, 1, 2, 3},
+       ""},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto project = c.project();
+    platform::TraceCapture capture;
+    EXPECT_EQ(MakeScheme(c.scheme, c.rule, c.direction)->GenerateSchedule(project.get()), c.expected);
+    if (!c.trace.empty()) {
+      EXPECT_EQ(capture.Text(), c.trace);
+    }
+  }
+}
 
 TEST(ConstructiveGenerator, DescriptionJoinsDirectionAndRulePhrases) {
   EXPECT_EQ(CSerialScheduleGenerator(400, 201).GetDescription(),
@@ -49,21 +151,21 @@ TEST(ConstructiveGenerator, NoScheduleForUnknownCodesAndOversizedRequirements) {
   EXPECT_TRUE(CParallelScheduleGenerator(400, 0).GenerateSchedule(project.get()).empty());
 
   // Activity 2 needs 3 of an availability 2; activity 1 of duration 0 may need 5.
-  auto oversized = MakeProject({2}, {{0, {0}, {1, 2}}, {0, {5}, {3}}, {2, {3}, {3}}, {0, {0}, {}}});
+  auto oversized = MakeProjectFromSpecs({2}, {{0, {0}, {1, 2}}, {0, {5}, {3}}, {2, {3}, {3}}, {0, {0}, {}}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     platform::TraceCapture capture;
     EXPECT_TRUE(CSerialScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
     EXPECT_TRUE(CParallelScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
     EXPECT_TRUE(capture.Contains("activity 3 requires 3 of resource type 1")) << capture.Text();
   }
-  auto zeroDuration = MakeProject({2}, {{0, {0}, {1}}, {0, {5}, {2}}, {0, {0}, {}}});
+  auto zeroDuration = MakeProjectFromSpecs({2}, {{0, {0}, {1}}, {0, {5}, {2}}, {0, {0}, {}}});
   EXPECT_EQ(CParallelScheduleGenerator(400, 202).GenerateSchedule(zeroDuration.get()), (StartTimeArray{0, 0, 0}));
 }
 
 TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
   // Activity 2 has no successor; 1 and 2 form a cycle.
-  auto deadEnd = MakeProject({1}, {{0, {0}, {1, 2}}, {1, {1}, {3}}, {1, {1}, {}}, {0, {0}, {}}});
-  auto cycle = MakeProject({1}, {{0, {0}, {1}}, {1, {1}, {2}}, {1, {1}, {1, 3}}, {0, {0}, {}}});
+  auto deadEnd = MakeProjectFromSpecs({1}, {{0, {0}, {1, 2}}, {1, {1}, {3}}, {1, {1}, {}}, {0, {0}, {}}});
+  auto cycle = MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {1, {1}, {2}}, {1, {1}, {1, 3}}, {0, {0}, {}}});
   for (const CProject* project : {deadEnd.get(), cycle.get()}) {
     for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
       platform::TraceCapture capture;
@@ -76,7 +178,7 @@ TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
 }
 
 TEST(LeftShift, PassMovesInStartOrderSeeingEarlierMoves) {
-  auto project = MakeProject({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
+  auto project = MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
   // 2T = 6 periods. Activity 2 moves only because it sees 1's new finish.
   StartTimeArray starts{0, 2, 4, 5};
@@ -107,7 +209,7 @@ TEST(LeftShift, JustifyMovesTheScheduleToZero) {
 
 TEST(LeftShift, ZeroDurationGoesStraightToItsPrecedenceBound) {
   // Activity 2 (duration 0) follows 1; the resource is full where it lies.
-  auto project = MakeProject({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
+  auto project = MakeProjectFromSpecs({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
   StartTimeArray starts{0, 0, 2, 1, 4};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
@@ -132,7 +234,7 @@ TEST(IdleGap, ActivityInsideTheGapStaysInsideTheProfile) {
   // 0 -> 1 (d 1) -> 2 (d 1) -> 3 (d 1) -> 4; only 3 needs the resource, so
   // periods 0 and 1 are idle although 1 and 2 run there. Moving 2 back by the
   // whole gap would put it at -1, before the profile's first period.
-  auto project = MakeProject({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
+  auto project = MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
   StartTimeArray starts{0, 0, 1, 2, 3};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
@@ -144,7 +246,7 @@ TEST(IdleGap, ActivityInsideTheGapStaysInsideTheProfile) {
 
 TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
   auto dummies = DummiesOnly();
-  auto zero = MakeProject({1}, {{0, {0}, {1, 2}}, {0, {1}, {3}}, {0, {1}, {3}}, {0, {0}, {}}});
+  auto zero = MakeProjectFromSpecs({1}, {{0, {0}, {1, 2}}, {0, {1}, {3}}, {0, {1}, {3}}, {0, {0}, {}}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     for (RuleCode rule : {kRuleSPT, kRuleLFT}) {
       EXPECT_EQ(CSerialScheduleGenerator(rule, direction).GenerateSchedule(dummies.get()), (StartTimeArray{0, 0}));
@@ -152,5 +254,27 @@ TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
       EXPECT_EQ(CSerialScheduleGenerator(rule, direction).GenerateSchedule(zero.get()), (StartTimeArray{0, 0, 0, 0}));
       EXPECT_EQ(CParallelScheduleGenerator(rule, direction).GenerateSchedule(zero.get()), (StartTimeArray{0, 0, 0, 0}));
     }
+  }
+}
+
+TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
+  // Two activities of 500 million periods that exclude each other: the
+  // profile would span 2 x 10^9 periods.
+  auto huge = MakeProjectFromSpecs({1}, {{0, {0}, {1, 2}}, {500000000, {1}, {3}}, {500000000, {1}, {3}}, {0, {0}, {}}});
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    platform::TraceCapture trace;
+    EXPECT_TRUE(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
+    EXPECT_TRUE(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
+    EXPECT_TRUE(trace.Contains("No schedule: a horizon of 2000000000 periods over 1 resource type needs")) << trace.Text();
+  }
+}
+
+TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAreScheduledInOneStep) {
+  // Both fit together on the first type and not on the second; every
+  // variant puts one after the other.
+  auto two = MakeProjectFromSpecs({2, 1}, {{0, {0, 0}, {1, 2}}, {1000000, {1, 1}, {3}}, {1000000, {1, 1}, {3}}, {0, {0, 0}, {}}});
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
+    EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
   }
 }

@@ -1,15 +1,17 @@
 // Walks the public benchmark sets: every project file reads, its early-start
 // makespan equals the independently computed critical path of the set's
 // reference table, its early-start schedule passes the precedence checks, and
-// the writer's text re-reads to the same network.
+// the time windows hold their defining equations, and the writer's text
+// re-reads to the same network.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "ProjectFixtures.h"
 #include "core/EarlyStartScheduleGenerator.h"
 #include "core/RcpFile.h"
 #include "core/ScheduleCheck.h"
@@ -26,28 +28,6 @@ struct DataSet {
 
 void PrintTo(const DataSet& set, std::ostream* out) { *out << set.folder; }
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// problem -> critical_path of a table with the header problem,critical_path,optimum.
-std::map<std::string, int> ReadCriticalPaths(const fs::path& path) {
-  std::map<std::string, int> criticalPaths;
-  std::istringstream in(ReadText(path));
-  std::string row;
-  std::getline(in, row);
-  EXPECT_EQ(row.rfind("problem,critical_path,", 0), 0u) << path;
-  while (std::getline(in, row)) {
-    const std::size_t comma = row.find(',');
-    if (comma == std::string::npos) continue;
-    criticalPaths[row.substr(0, comma)] = std::stoi(row.substr(comma + 1));
-  }
-  return criticalPaths;
-}
-
 void ExpectSameNetwork(const CProject& a, const CProject& b, const std::string& name) {
   ASSERT_EQ(a.GetNumberOfActivities(), b.GetNumberOfActivities()) << name;
   ASSERT_EQ(a.GetNumberOfResources(), b.GetNumberOfResources()) << name;
@@ -59,25 +39,45 @@ void ExpectSameNetwork(const CProject& a, const CProject& b, const std::string& 
   }
 }
 
+// The first activity whose time window breaks its defining equations, or -1:
+// ES(0) = 0 and ES(j) the largest ES(p) + d(p) over the predecessors p;
+// LS(n-1) = ES(n-1) and LS(j) the smallest LS(s) - d(j) over the successors s.
+int FindTimeWindowFault(const CProject& project) {
+  const int n = project.GetNumberOfActivities();
+  for (int j = 0; j < n; ++j) {
+    int earliest = 0;
+    for (int p : project.GetPredecessors(j))
+      earliest = std::max(earliest, project.GetEarliestStart(p) + project.GetDuration(p));
+    int latest = project.GetEarliestStart(n - 1);
+    if (j < n - 1) {
+      latest = INT_MAX;
+      for (int s : project.GetSuccessors(j)) latest = std::min(latest, project.GetLatestStart(s) - project.GetDuration(j));
+    }
+    if (project.GetEarliestStart(j) != earliest || project.GetLatestStart(j) != latest) return j;
+  }
+  return -1;
+}
+
 class DataSetTest : public testing::TestWithParam<DataSet> {};
 
 }  // namespace
 
 TEST_P(DataSetTest, EveryFileReadsWithItsCriticalPathAndRoundTrips) {
   const fs::path root(VARNEK_DATA_DIR);
-  const std::map<std::string, int> criticalPaths = ReadCriticalPaths(root / GetParam().reference);
+  const std::map<std::string, ReferenceRow> reference = ReferenceRows((root / GetParam().reference).string());
   int files = 0;
   for (const auto& entry : fs::directory_iterator(root / GetParam().folder)) {
     if (entry.path().extension() != ".rcp") continue;
     ++files;
     const std::string name = entry.path().stem().string();
-    RcpReadResult read = ReadRcpText(ReadText(entry.path()));
+    RcpReadResult read = ReadRcpText(FileText(entry.path().string()));
     ASSERT_TRUE(read.project) << name << ": " << read.error;
-    auto reference = criticalPaths.find(name);
-    ASSERT_NE(reference, criticalPaths.end()) << name << " is missing from " << GetParam().reference;
-    EXPECT_EQ(read.project->GetCriticalPathLength(), reference->second) << name;
+    auto row = reference.find(name);
+    ASSERT_NE(row, reference.end()) << name << " is missing from " << GetParam().reference;
+    EXPECT_EQ(read.project->GetCriticalPathLength(), row->second.criticalPath) << name;
     const StartTimeArray early = CEarlyStartScheduleGenerator().GenerateSchedule(read.project.get());
     EXPECT_EQ(FindPrecedenceFault(*read.project, early), "") << name;
+    EXPECT_EQ(FindTimeWindowFault(*read.project), -1) << name;
 
     const std::string written = WriteRcpText(*read.project);
     RcpReadResult reread = ReadRcpText(written);

@@ -98,6 +98,7 @@ TEST(ExternalScheduleGenerator, NoScheduleWithoutUsableLibraryOrResult) {
       {nullptr, "Failed to load dll\n"},
       {"no_export", "Function not found\n"},
       {"infeasible", "Schedule of the library rejected: activity 3 starts before its predecessor 1 ends\n"},
+      {"far_end", "Schedule of the library rejected: the makespan 2000000000 exceeds the sum of all durations, 5\n"},
   };
   auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}});
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -47,16 +48,17 @@ inline int BruteForceCrossings(const LayeredNetwork& network, const std::vector<
   return crossings;
 }
 
-// A random network with the project model's invariants: nodes 1..n-2 have
-// earlier real predecessors or else the dummy start alone, and every node
-// without a successor leads to the dummy end n-1.
+// A random network with the project model's invariants and the sparseness of
+// the benchmark sets: node j (1..n-2) has each of the eight real nodes before
+// it as a predecessor with probability 1/4, or else the dummy start alone, and
+// every node without a successor leads to the dummy end n-1.
 inline std::vector<std::vector<int>> RandomLayoutNetwork(unsigned seed, int n) {
   std::mt19937 random(seed);
   std::vector<std::vector<int>> successors(n);
   for (int j = 1; j <= n - 2; ++j) {
     bool hasPredecessor = false;
-    for (int i = 1; i < j; ++i) {
-      if (random() % 100 < 15) {
+    for (int i = std::max(1, j - 8); i < j; ++i) {
+      if (random() % 4 == 0) {
         successors[i].push_back(j);
         hasPredecessor = true;
       }

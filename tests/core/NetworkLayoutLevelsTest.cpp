@@ -155,11 +155,13 @@ TEST(NetworkLayoutLevelsTest, DiamondLadderIsLevelledOnce) {
 }
 
 TEST(NetworkLayoutLevelsTest, AnUnlevelledNodeLeavesAnEmptyLayout) {
-  // Node 2 has no predecessor; nodes 1 and 2 of the second network form a cycle.
+  // Node 2 has no predecessor; nodes 1 and 2 of the second network form a
+  // cycle; node 3 of the third leads nowhere and lies beyond the dummy end.
   for (const auto& successors : {std::vector<std::vector<int>>{{1}, {3}, {3}, {}},
-                                 std::vector<std::vector<int>>{{1}, {2, 3}, {1}, {}}}) {
+                                 std::vector<std::vector<int>>{{1}, {2, 3}, {1}, {}},
+                                 std::vector<std::vector<int>>{{1}, {2, 4}, {3}, {}, {}}}) {
     CNetworkLayout layout;
-    layout.LoadNetwork(4, successors, PredecessorsOf(successors));
+    layout.LoadNetwork(static_cast<int>(successors.size()), successors, PredecessorsOf(successors));
     EXPECT_FALSE(layout.AssignLevels());
   }
   const auto project = MakeProject({0, 1, 1, 0}, {{1}, {3}, {3}, {}});

@@ -2,20 +2,24 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ProjectFixtures.h"
 #include "core/NewBQScheduleGenerator.h"
+#include "core/ParallelScheduleGenerator.h"
 #include "core/RcpFile.h"
 #include "core/SavedCutset_IDA2.h"
 #include "core/ScheduleCheck.h"
+#include "core/SerialScheduleGenerator.h"
+#include "core/TSScheduleGenerator.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
 #include "platform/SchedulingError.h"
+#include "platform/Trace.h"
 
 namespace {
 
@@ -84,41 +88,6 @@ int BruteForceMakespan(const CProject& project) {
   };
   extend(0);
   return best;
-}
-
-// A random project with real activities 1..real, arcs only from lower to
-// higher numbers, successor lists in random order. Activities of duration 0
-// require nothing (with requirements they would need capacity at their
-// instant in the search, which a serial decoding does not ask).
-std::unique_ptr<CProject> RandomProject(unsigned seed, int real, int K) {
-  std::mt19937 random(seed);
-  auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  const int density = draw(0, 40);
-  const int n = real + 2;
-  std::vector<std::vector<int>> successors(n);
-  std::vector<bool> hasPredecessor(n, false);
-  for (int i = 1; i <= real; ++i)
-    for (int j = i + 1; j <= real; ++j)
-      if (draw(0, 99) < density) {
-        successors[i].push_back(j);
-        hasPredecessor[j] = true;
-      }
-  for (int i = 1; i <= real; ++i) {
-    if (!hasPredecessor[i]) successors[0].push_back(i);
-    if (successors[i].empty()) successors[i].push_back(n - 1);
-  }
-  for (auto& list : successors) std::shuffle(list.begin(), list.end(), random);
-  std::vector<int> availabilities(K);
-  for (int& a : availabilities) a = draw(2, 8);
-  std::vector<int> durations(n, 0);
-  std::vector<std::vector<int>> requirements(n, std::vector<int>(K, 0));
-  for (int i = 1; i <= real; ++i) {
-    durations[i] = draw(0, 9) == 0 ? 0 : draw(1, 6);
-    if (durations[i] > 0)
-      for (int k = 0; k < K; ++k) requirements[i][k] = draw(0, availabilities[k]);
-  }
-  return std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations), std::move(requirements),
-                                    std::move(successors));
 }
 
 std::string Describe(const CProject& project) { return WriteRcpText(project); }
@@ -258,7 +227,6 @@ TEST(BranchAndBound, RejectsProjectsOutsideWhatTheSearchReliesOn) {
   };
   const std::vector<Case> cases{
       {"requirement above availability", {0, 2, 3, 0}, {{0}, {5}, {1}, {0}}},
-      {"zero-duration activity above availability", {0, 0, 3, 0}, {{0}, {5}, {1}, {0}}},
       {"negative requirement", {0, 2, 3, 0}, {{0}, {-1}, {1}, {0}}},
       {"negative duration", {0, -2, 3, 0}, {{0}, {1}, {1}, {0}}},
       {"dummy with a duration", {1, 2, 3, 0}, {{0}, {1}, {1}, {0}}},
@@ -273,32 +241,96 @@ TEST(BranchAndBound, RejectsProjectsOutsideWhatTheSearchReliesOn) {
   }
 }
 
-TEST(BranchAndBound, MoreThanThirtyTwoInProgressAtABranchingPointRaises) {
-  const int real = 34;
-  std::vector<int> durations(real + 2, 1);
-  durations.front() = durations.back() = 0;
-  std::vector<std::vector<int>> successors(real + 2, std::vector<int>{real + 1});
-  successors[0].clear();
-  for (int i = 1; i <= real; ++i) successors[0].push_back(i);
-  successors.back().clear();
-  std::vector<std::vector<int>> requirements(real + 2, std::vector<int>{1});
-  requirements.front() = requirements.back() = {0};
-  auto project = MakeProject(durations, successors, {real - 1}, requirements);
-  CNewBQScheduleGenerator generator;
-  EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(project.get()); }),
-            CNewBQScheduleGenerator::kLimitExceeded);
+TEST(BranchAndBound, ABranchingPointBeyondTheLimitsRaises) {
+  // Parallel activities of one period requiring 1 each: 34 of them on 33 are
+  // more in progress than a branching point takes; 30 on 15 have C(30, 15),
+  // about 155 million, minimal delaying alternatives, and the search stops
+  // when it has found one more than the cap.
+  for (const auto& [real, capacity] : std::vector<std::pair<int, int>>{{34, 33}, {30, 15}}) {
+    std::vector<int> durations(real + 2, 1);
+    durations.front() = durations.back() = 0;
+    std::vector<std::vector<int>> successors(real + 2, std::vector<int>{real + 1});
+    successors[0].clear();
+    for (int i = 1; i <= real; ++i) successors[0].push_back(i);
+    successors.back().clear();
+    std::vector<std::vector<int>> requirements(real + 2, std::vector<int>{1});
+    requirements.front() = requirements.back() = {0};
+    auto project = MakeProject(durations, successors, {capacity}, requirements);
+    CNewBQScheduleGenerator generator;
+    platform::TraceCapture trace;
+    EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(project.get()); }),
+              CNewBQScheduleGenerator::kLimitExceeded)
+        << real;
+    EXPECT_TRUE(trace.Contains(real > 32 ? "too many activities in progress" : "too many delaying alternatives"))
+        << trace.Text();
+  }
+}
+
+TEST(BranchAndBound, ASearchThatReachesItsMemoryBudgetRaises) {
+  // j3013_1 stores about a million cutsets; a budget of 4 MiB is reached
+  // early, and the run ends with the error instead of growing on.
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3013_1.rcp"));
+  ASSERT_TRUE(read.project) << read.error;
+  CNewBQScheduleGenerator generator(std::size_t{4} << 20);
+  EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(read.project.get()); }),
+            CNewBQScheduleGenerator::kOutOfMemory);
+  EXPECT_GT(generator.GetCutsetsStored(), 1000);
+  // The same generator runs a small project afterwards.
+  auto small = RandomProject(3, 6, 1);
+  EXPECT_EQ(generator.GenerateSchedule(small.get()).back(), BruteForceMakespan(*small));
 }
 
 TEST(BranchAndBound, EqualsBruteForceOnRandomProjects) {
+  // Every heuristic must give a feasible schedule no shorter than the optimum:
+  // the 48 constructive variants and a tabu search of one block (each clock
+  // reading moves the fake clock past the limit).
+  platform::SetClockForTesting([] {
+    static long long now = 0;
+    return now += 1000;
+  });
+  platform::SeedRand(1);
   for (unsigned seed = 1; seed <= 400; ++seed) {
     const int real = 1 + static_cast<int>(seed % 8);
     const int K = 1 + static_cast<int>(seed % 2);
     auto project = RandomProject(seed, real, K);
+    const std::string context = "seed " + std::to_string(seed) + "\n" + Describe(*project);
     CNewBQScheduleGenerator generator;
     const StartTimeArray starts = generator.GenerateSchedule(project.get());
-    ASSERT_EQ(starts.size(), std::size_t(real + 2)) << "seed " << seed;
-    EXPECT_EQ(FindScheduleFault(*project, starts), "") << "seed " << seed << "\n" << Describe(*project);
-    EXPECT_EQ(starts.back(), BruteForceMakespan(*project)) << "seed " << seed << "\n" << Describe(*project);
+    ASSERT_EQ(starts.size(), std::size_t(real + 2)) << context;
+    EXPECT_EQ(FindScheduleFault(*project, starts), "") << context;
+    const int optimum = BruteForceMakespan(*project);
+    EXPECT_EQ(starts.back(), optimum) << context;
+
+    std::vector<std::pair<std::string, StartTimeArray>> heuristics;
+    for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional})
+      for (RuleCode rule = kRuleSPT; rule <= kRuleRAND; ++rule) {
+        CSerialScheduleGenerator serial(rule, direction);
+        heuristics.emplace_back(serial.GetDescription() + "serial", serial.GenerateSchedule(project.get()));
+        CParallelScheduleGenerator parallel(rule, direction);
+        heuristics.emplace_back(parallel.GetDescription() + "parallel", parallel.GenerateSchedule(project.get()));
+      }
+    heuristics.emplace_back("tabu search", CTSScheduleGenerator(0.5f).GenerateSchedule(project.get()));
+    for (const auto& [name, schedule] : heuristics) {
+      ASSERT_EQ(schedule.size(), std::size_t(real + 2)) << name << ", " << context;
+      EXPECT_EQ(FindScheduleFault(*project, schedule), "") << name << ", " << context;
+      EXPECT_GE(schedule.back(), optimum) << name << ", " << context;
+    }
+  }
+  platform::SetClockForTesting(nullptr);
+}
+
+TEST(BranchAndBound, ActivitiesOfDurationZeroTakeNoCapacity) {
+  // Availability 1: A (10 periods, requires 1) from the start, and the chain
+  // C (3 periods) -> Z (duration 0, requires 1) -> D (5 periods). Z starts and
+  // completes at 3 while A runs, so D runs from 3 to 8 and the optimum is 10.
+  // Z's requirement is not held against the availability either.
+  for (int required : {1, 4}) {
+    auto project = MakeProject({0, 10, 3, 0, 5, 0}, {{1, 2}, {5}, {3}, {4}, {5}, {}}, {1},
+                               {{0}, {1}, {0}, {required}, {0}, {0}});
+    CNewBQScheduleGenerator generator;
+    const StartTimeArray starts = generator.GenerateSchedule(project.get());
+    EXPECT_EQ(starts, (StartTimeArray{0, 0, 0, 3, 3, 10})) << required;
+    EXPECT_EQ(FindScheduleFault(*project, starts), "") << required;
   }
 }
 
@@ -332,34 +364,6 @@ TEST(BranchAndBound, BranchesOverTheMinimalDelayingAlternativesOnly) {
 
 }
 
-namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// problem -> optimum of a reference table (problem,critical_path,optimum).
-std::map<std::string, int> ReadOptima(const std::string& path) {
-  std::map<std::string, int> optima;
-  std::istringstream in(ReadFile(path));
-  std::string row;
-  std::getline(in, row);
-  while (std::getline(in, row)) {
-    std::istringstream cells(row);
-    std::string problem, criticalPath, optimum;
-    std::getline(cells, problem, ',');
-    std::getline(cells, criticalPath, ',');
-    std::getline(cells, optimum, ',');
-    if (!problem.empty()) optima[problem] = std::stoi(optimum);
-  }
-  return optima;
-}
-
-}  // namespace
-
 TEST(BranchAndBound, SolvesASampleOfThePublicSetsToTheirOptima) {
   // An easy instance from every other J30 parameter class (and j3010_1, a few
   // thousand nodes) and every fifth Patterson instance; the benchmark runs
@@ -381,21 +385,21 @@ TEST(BranchAndBound, SolvesASampleOfThePublicSetsToTheirOptima) {
         "pat62", "pat67", "pat73", "pat78", "pat83", "pat88", "pat95", "pat102"}},
   };
   for (const Set& set : sets) {
-    const std::map<std::string, int> optima = ReadOptima(set.reference);
+    const std::map<std::string, ReferenceRow> optima = ReferenceRows(set.reference);
     for (const std::string& problem : set.problems) {
-      RcpReadResult read = ReadRcpText(ReadFile(set.folder + "/" + problem + ".rcp"));
+      RcpReadResult read = ReadRcpText(FileText(set.folder + "/" + problem + ".rcp"));
       ASSERT_TRUE(read.project) << problem << ": " << read.error;
       ASSERT_EQ(optima.count(problem), 1u) << problem;
       CNewBQScheduleGenerator generator;
       const StartTimeArray starts = generator.GenerateSchedule(read.project.get());
       EXPECT_EQ(FindScheduleFault(*read.project, starts), "") << problem;
-      EXPECT_EQ(starts.back(), optima.at(problem)) << problem;
+      EXPECT_EQ(starts.back(), optima.at(problem).optimumLower) << problem;
     }
   }
 }
 
 TEST(BranchAndBound, ProgressRisesToOneHundredOnceAtTheEnd) {
-  RcpReadResult read = ReadRcpText(ReadFile(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
   ASSERT_TRUE(read.project) << read.error;
   CNewBQScheduleGenerator generator;
   RecordingListener listener;
@@ -439,7 +443,7 @@ TEST(BranchAndBound, FindsEveryMinimalAlternativeForFewAndManyInProgress) {
 }
 
 TEST(BranchAndBound, RunsStartedFromAProgressReportShareNothingWithTheRunningOne) {
-  RcpReadResult read = ReadRcpText(ReadFile(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
   ASSERT_TRUE(read.project) << read.error;
   auto other = RandomProject(11, 8, 2);
   CNewBQScheduleGenerator alone;

@@ -78,7 +78,10 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
       {"4", "the file ends before the number of resource types"},
       {"4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 1 1 4\n", "truncated"},
       {"4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 1 1 4\n0 0\n",
-       "truncated: the 1 successors of activity 3 and the activities after it"},
+       "truncated: the 1 successor of activity 3 and the activities after it need at least 4 more numbers, only 3 "
+       "follow"},
+      {"2 1\n4\n0 0 1 2\n0 0 1", "the 1 successor of activity 2 and the activities after it need at least 1 more "
+                                 "number, only 0 follow"},
       {"4 1\n4\n0 0 2 2 3\nx3 2 1 4\n2 1 1 4\n0 0 0\n",
        "line 4: \"x3\" is not an integer in the int range (the duration of activity 2)"},
       {"4 1\n4\n0 0 2 2 3\n3 2 1 4.0\n2 1 1 4\n0 0 0\n", "\"4.0\" is not an integer"},
@@ -89,7 +92,13 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
       {"-5 1\n4\n", "the number of activities is -5"},
       {"2 0\n0 1 2\n0 0\n", "the number of resource types is 0, at least 1"},
       {"2 -3\n", "the number of resource types is -3"},
-      {"2000000000 1\n4\n0 0 0\n", "truncated: 2000000000 activities and 1 resource types need"},
+      {"2000000000 1\n4\n0 0 0\n", "truncated: 2000000000 activities and 1 resource type need"},
+      // Bytes outside printable ASCII are shown escaped, the backslash too.
+      {"4 1\n4\n0 0 2 2 3\n3\x1b[31m 2 1 4\n2 1 1 4\n0 0 0\n", "line 4: \"3\\x1B[31m\" is not an integer"},
+      {"4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 \xC3\xA4\\ 1 4\n0 0 0\n", "line 5: \"\\xC3\\xA4\\\\\" is not an integer"},
+      {"4 1\n4\n0 0 2 2 3\n3 2 1 \x7F\n2 1 1 4\n0 0 0\n", "\"\\x7F\" is not an integer"},
+      // A byte-order mark anywhere but at the very start stays an error.
+      {" \xEF\xBB\xBF""4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 1 1 4\n0 0 0\n", "\"\\xEF\\xBB\\xBF""4\" is not an integer"},
       {"2 2000000000\n4\n", "truncated: 2 activities and 2000000000 resource types need"},
       {"2147483647 2147483647\n1 2 3\n", "truncated"},
       {"4 1\n4\n0 0 2000000000 2 3\n3 2 1 4\n2 1 1 4\n0 0 0\n", "truncated: the 2000000000 successors of activity 1"},
@@ -120,6 +129,12 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
     EXPECT_FALSE(read.project) << c.text;
     EXPECT_NE(read.error.find(c.message), std::string::npos) << "text:\n" << c.text << "\nmessage: " << read.error;
   }
+}
+
+TEST(RcpFile, SkipsAByteOrderMarkAtTheVeryStart) {
+  RcpReadResult read = ReadRcpText("\xEF\xBB\xBF""3 1\n4\n0 0 1 2\n3 2 1 3\n0 0 0\n");
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_EQ(read.project->GetDuration(1), 3);
 }
 
 TEST(RcpFile, WritesTheLayoutOfTheFormat) {

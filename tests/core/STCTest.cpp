@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/Project.h"
 #include "core/RcpFile.h"
@@ -87,10 +86,7 @@ std::vector<std::string> SampleOfJ30() {
 }
 
 std::unique_ptr<CProject> ReadJ30(const std::string& name) {
-  std::ifstream in(std::string(VARNEK_DATA_DIR) + "/psplib/j30/" + name + ".rcp", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ReadRcpText(text.str()).project;
+  return ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/" + name + ".rcp")).project;
 }
 
 struct ConstructiveBase {

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/Project.h"
 #include "core/RcpFile.h"
@@ -23,6 +22,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/SchedulingError.h"
+#include "platform/Trace.h"
 
 namespace {
 
@@ -67,45 +67,6 @@ struct FakeClock {
   long long step;
 };
 
-// Random successor lists of `realActivities` activities whose numbers are
-// shuffled against the precedence order, so that the search's internal
-// numbering differs from the project's: each activity may follow any of the
-// `window` created before it, each arc with chance 1/`oneIn`.
-std::vector<std::vector<int>> ShuffledNetwork(std::mt19937& random, int realActivities, int window, int oneIn) {
-  const int n = realActivities + 2;
-  std::vector<int> number(realActivities);  // creation order -> project number
-  std::iota(number.begin(), number.end(), 1);
-  std::shuffle(number.begin(), number.end(), random);
-  std::vector<std::vector<int>> successors(n);
-  std::vector<bool> hasPredecessor(n, false);
-  for (int t = 1; t < realActivities; ++t)
-    for (int u = std::max(0, t - window); u < t; ++u)
-      if (random() % oneIn == 0) {
-        successors[number[u]].push_back(number[t]);
-        hasPredecessor[number[t]] = true;
-      }
-  for (int a = 1; a <= realActivities; ++a) {
-    if (!hasPredecessor[a]) successors[0].push_back(a);
-    if (successors[a].empty()) successors[a].push_back(n - 1);
-  }
-  return successors;
-}
-
-// A random project of `realActivities` activities on two resource types.
-std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
-  std::mt19937 random(seed);
-  const int n = realActivities + 2;
-  std::vector<std::vector<int>> successors = ShuffledNetwork(random, realActivities, 6, 4);
-  std::vector<int> durations(n, 0);
-  std::vector<std::vector<int>> requirements(n, std::vector<int>(2, 0));
-  for (int a = 1; a <= realActivities; ++a) {
-    durations[a] = 1 + static_cast<int>(random() % 9);
-    for (int& r : requirements[a]) r = static_cast<int>(random() % 7);
-  }
-  return std::make_unique<CProject>(n, 2, std::vector<int>{6, 6}, std::move(durations), std::move(requirements),
-                                    std::move(successors));
-}
-
 // A chain of `realActivities` activities of duration 1 without requirements.
 std::unique_ptr<CProject> Chain(int realActivities) {
   const int n = realActivities + 2;
@@ -118,10 +79,7 @@ std::unique_ptr<CProject> Chain(int realActivities) {
 }
 
 std::unique_ptr<CProject> ReadProject(const std::string& relativePath) {
-  std::ifstream in(std::string(VARNEK_DATA_DIR) + "/" + relativePath, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  RcpReadResult read = ReadRcpText(text.str());
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/" + relativePath));
   EXPECT_TRUE(read.project) << relativePath << ": " << read.error;
   return std::move(read.project);
 }
@@ -277,6 +235,29 @@ TEST(TSScheduleGenerator, FewerThanThreeActivitiesGiveTheConstructiveScheduleAnd
   CTSScheduleGenerator search(0.01f);
   EXPECT_EQ(search.GenerateSchedule(single.get()), (StartTimeArray{0, 0, 1}));
   EXPECT_GT(search.GetCompletedIterations(), 0);
+}
+
+TEST(TSScheduleGenerator, AllDurationsZeroGiveMakespanZeroOrAHorizonAboveTheBudgetNoSchedule) {
+  // Chains 0 -> 1 -> 2 -> 3 -> 4 on one resource type of availability 1.
+  auto chain = [](std::vector<int> durations, std::vector<int> requirements) {
+    std::vector<std::vector<int>> rows;
+    for (int r : requirements) rows.push_back({r});
+    return std::make_unique<CProject>(5, 1, std::vector<int>{1}, std::move(durations), std::move(rows),
+                                      std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {}});
+  };
+  // Durations 0 occupy no period, so requirements above the availability
+  // still give the schedule of all zeros.
+  auto zero = chain({0, 0, 0, 0, 0}, {0, 1, 3, 1, 0});
+  FakeClock clock(1);
+  CTSScheduleGenerator generator(1.0f);
+  EXPECT_EQ(generator.GenerateSchedule(zero.get()), (StartTimeArray{0, 0, 0, 0, 0}));
+  EXPECT_EQ(generator.GetCompletedIterations(), 0);
+
+  // Activities of 500 million periods: the profiles would hold 2 x 10^9.
+  auto huge = chain({0, 500000000, 500000000, 0, 0}, {0, 1, 1, 0, 0});
+  platform::TraceCapture trace;
+  EXPECT_TRUE(generator.GenerateSchedule(huge.get()).empty());
+  EXPECT_TRUE(trace.Contains("a horizon of 2000000000 periods")) << trace.Text();
 }
 
 TEST(TSScheduleGenerator, ProjectOutsideTheConstructiveLimitsEndsWithTheError) {

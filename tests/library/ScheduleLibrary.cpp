@@ -2,6 +2,7 @@
 //   EARLY_START   returns the early-start schedule and keeps what it was given
 //   SCRIBBLE      returns the early-start schedule, then overwrites every input
 //   INFEASIBLE    returns the early-start schedule with the dummy end at 0
+//   FAR_END       returns the early-start schedule with the dummy end at 2e9
 //   NO_EXPORT     exports its function under another name than getSchedule
 // The early-start pass goes through the activities in index order, so it is
 // right only when the numbering is topological.
@@ -45,6 +46,9 @@ void getSchedule(int n, int K, int* availabilities, int* durations, int** requir
   EarlyStart(n, durations, predecessorCounts, predecessorLists, *result);
 #if defined(INFEASIBLE)
   (*result)[n - 1] = 0;
+#endif
+#if defined(FAR_END)
+  (*result)[n - 1] = 2000000000;
 #endif
 #if defined(SCRIBBLE)
   for (int k = 0; k < K; ++k) availabilities[k] = -7;

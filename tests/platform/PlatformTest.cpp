@@ -7,7 +7,8 @@
 #include "platform/StableSort.h"
 #include "platform/Trace.h"
 
-TEST(RandomStream, ReproducesTheClassicSequence) {
+// state × 214013 + 2531011, output bits 16..30.
+TEST(RandomStream, FollowsItsLinearCongruentialRecurrence) {
   platform::SeedRand(1);
   const std::vector<int> expected{41, 18467, 6334, 26500, 19169};
   for (int value : expected) EXPECT_EQ(platform::Rand(), value);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -135,6 +136,49 @@ TEST_F(WorkbenchTest, StatusBarPromptsAndTooltips) {
   EXPECT_EQ(toolBar->GetButtonToolTip(ID_REDRAW_PROJECT_NETWORK), " Redraw the project network");
   EXPECT_EQ(toolBar->GetButtonToolTip(ID_WINDOW_TILE_HORZ), "Tile Windows");
   EXPECT_EQ(toolBar->GetButtonToolTip(ID_ADD_ACTIVITY), "");
+}
+
+// A disabled menu item is highlighted as any other, by the mouse and by the
+// keyboard, and shows its prompt; choosing it does nothing.
+TEST_F(WorkbenchTest, DisabledMenuItemsShowTheirPrompts) {
+  // Without recent files, File's "Recent File" is disabled; it has a prompt.
+  ASSERT_TRUE(Start());
+  CMainFrame* frame = Frame();
+  auto* menuBar = frame->GetWidget()->findChild<QMenuBar*>();
+  QMenu* menu = nullptr;
+  QAction* disabled = nullptr;
+  for (QAction* title : menuBar->actions()) {
+    menuBar->setActiveAction(title);  // opens the menu as a click on its title does
+    for (QAction* item : title->menu()->actions()) {
+      if (!item->isEnabled() && !item->isSeparator() && !item->statusTip().isEmpty()) {
+        menu = title->menu();
+        disabled = item;
+        break;
+      }
+    }
+    if (disabled != nullptr) break;
+  }
+  ASSERT_NE(disabled, nullptr);
+  ASSERT_TRUE(menu->isVisible());
+  const std::string prompt = disabled->statusTip().toStdString();
+
+  menu->setActiveAction(disabled);
+  EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), prompt);
+
+  frame->SetMessageText(std::string());
+  menu->setActiveAction(nullptr);
+  for (int step = 0; step < menu->actions().size() && menu->activeAction() != disabled; ++step) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
+  }
+  EXPECT_EQ(menu->activeAction(), disabled);
+  EXPECT_EQ(frame->GetStatusBar()->GetPaneText(0), prompt);
+
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(menu, &enter);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(m_boxes.Entries().empty());
+  menu->hide();
 }
 
 TEST_F(WorkbenchTest, QuickHelpAndAboutBox) {

@@ -75,6 +75,7 @@ class CProbeDialog : public CDialog {
   int second = 5;
   int radio = 1;
   int check = 0;
+  int focusOnInit = 0;  // a control that initialisation focuses itself
   std::vector<std::string> events;
 
   CComboBox& Combo() { return *static_cast<CComboBox*>(GetDlgItem(IDC_COMBO)); }
@@ -90,7 +91,9 @@ class CProbeDialog : public CDialog {
       List(IDC_LIST).AddString(item);
       List(IDC_MULTI).AddString(item);
     }
-    return TRUE;
+    if (focusOnInit == 0) return TRUE;
+    GetDlgItem(focusOnInit)->SetFocus();
+    return FALSE;
   }
   void DoDataExchange(CDataExchange* pDX) override {
     DDX_Text(pDX, IDC_FIRST, first);
@@ -120,7 +123,29 @@ int FocusedId(CDialog& dialog) {
 
 }  // namespace
 
-TEST(DataExchange, ReadsIntegersAsTheFrameworkDoes) {
+// The buttons come first in the template, yet the first control that takes
+// input gets the focus, its text selected so that typing replaces it; a
+// dialog whose initialisation focused a control itself keeps that focus.
+TEST(Dialog, OpensWithTheFocusOnItsFirstInputControlUnlessInitialisationSetsIt) {
+  for (int focusOnInit : {0, IDC_SECOND}) {
+    CProbeDialog dialog;
+    dialog.focusOnInit = focusOnInit;
+    ModalDialogScript script;
+    int focused = 0;
+    std::string first;
+    script.Then([&](CDialog& d) {
+      focused = FocusedId(d);
+      user::TypeKeys(d, "7");
+      first = d.GetDlgItemText(IDC_FIRST);
+      d.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(focused, focusOnInit == 0 ? IDC_FIRST : IDC_SECOND);
+    EXPECT_EQ(first, focusOnInit == 0 ? "7" : "1");
+  }
+}
+
+TEST(DataExchange, ReadsSignedIntegersWithinTheIntRangeBetweenBlanks) {
   struct Case {
     const char* text;
     bool ok;
@@ -266,7 +291,7 @@ TEST(UpDown, ArrowsClampToAReversedRangeAndLeaveTypedValuesAlone) {
 // An edit notifies every change of its text, also by the program and to the
 // same text; lists, drop-down lists, sliders and buttons notify user actions
 // only; nothing is notified while data is exchanged.
-TEST(Notifications, FollowTheFrameworksRules) {
+TEST(Notifications, EditsNotifyEveryChangeOtherControlsOnlyUserActions) {
   CProbeDialog dialog;
   ModalDialogScript script;
   std::vector<std::string> afterInit;

@@ -83,7 +83,7 @@ TEST(DrawingContext, PointSizesActByTheirAbsoluteValue) {
   EXPECT_EQ(zero.PixelSize(), defaultSize.PixelSize());
 }
 
-// The painter implementation keeps the original's edges: a rectangle covers
+// Rectangles exclude their right and bottom edges: a rectangle covers
 // left..right-1 and top..bottom-1, outlined by the pen and filled by the brush.
 TEST(DrawingContext, PainterRectanglesExcludeTheirRightAndBottomEdges) {
   QImage image(40, 40, QImage::Format_RGB32);

@@ -1,10 +1,13 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
 #include "WorkbenchFixture.h"
 #include "platform/gui/ControlBars.h"
+#include "platform/gui/LockState.h"
+#include "platform/gui/View.h"
 
 TEST_F(WorkbenchTest, ProgressTextsGoToTheMessagePane) {
   ASSERT_TRUE(Start());
@@ -42,4 +45,41 @@ TEST_F(WorkbenchTest, ProgressTextIsPaintedAtOnce) {
   Frame()->ReportProgress(50);
   EXPECT_GE(counter.Painted(), 1);
   EXPECT_EQ(pane->text(), "50% completed");
+}
+
+namespace {
+// Locks as a test sets them, installed while alive.
+class FixedLocks : public platform::gui::LockStateSource {
+ public:
+  FixedLocks() { platform::gui::SetLockStateSource(this); }
+  ~FixedLocks() override { platform::gui::SetLockStateSource(nullptr); }
+  platform::gui::LockState Read() override { return state; }
+  platform::gui::LockState state;
+};
+
+std::vector<std::string> Indicators(CMainFrame* frame) {
+  CStatusBar* bar = frame->GetStatusBar();
+  return {bar->GetPaneText(1), bar->GetPaneText(2), bar->GetPaneText(3)};
+}
+}  // namespace
+
+// CAP, NUM and SCRL show while their lock is on, at idle time and after any
+// key; without a lock state to read (the offscreen platform) they stay empty.
+TEST_F(WorkbenchTest, LockIndicatorsShowTheLocksThatAreOn) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  CMainFrame* frame = Frame();
+  EXPECT_EQ(Indicators(frame), (std::vector<std::string>{"", "", ""}));
+  {
+    FixedLocks locks;
+    locks.state.caps = true;
+    frame->OnIdle();
+    EXPECT_EQ(Indicators(frame), (std::vector<std::string>{"CAP", "", ""}));
+
+    locks.state = {false, true, true};
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_NumLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->GetActiveView()->GetWidget(), &release);
+    EXPECT_EQ(Indicators(frame), (std::vector<std::string>{"", "NUM", "SCRL"}));
+  }
+  frame->OnIdle();
+  EXPECT_EQ(Indicators(frame), (std::vector<std::string>{"", "", ""}));
 }

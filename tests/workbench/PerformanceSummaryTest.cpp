@@ -2,15 +2,14 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
 #include "platform/SchedulingError.h"
+#include "platform/TextFile.h"
 #include "platform/gui/DialogUser.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/RecordingDC.h"
@@ -24,10 +23,7 @@
 namespace {
 
 std::unique_ptr<CProject> ReadProject(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return ReadRcpText(text.str()).project;
+  return ReadRcpText(platform::ReadTextFile(path).value_or(std::string())).project;
 }
 
 // The position of a constructive record in the run order.

@@ -51,6 +51,8 @@ TEST(NbResourcesDialog, ReturnsTheNumberAsTypedOrSteppedWithinOneToTen) {
   } cases[] = {
       {"unchanged", [](CDialog& d) { user::Click(d, IDOK); }, IDOK, 4},
       {"typed 12", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "12"), user::Click(d, IDOK); }, IDOK, 12},
+      // The count has the focus when the dialog opens: typed keys replace the 4.
+      {"keys 12", [](CDialog& d) { user::TypeKeys(d, "12"), user::PressEnter(d); }, IDOK, 12},
       {"typed 0", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "0"), user::Click(d, IDOK); }, IDOK, 0},
       {"letters refused", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "x3"), user::Click(d, IDOK); }, IDOK,
        4},
@@ -172,7 +174,7 @@ TEST(NewProject, CountDialogThenPropertiesDialog) {
   }
 }
 
-TEST(NewProject, ACountTooLargeToAllocateWarnsAndGivesNoProject) {
+TEST(NewProject, ACountAboveTheCapSaysSoAndGivesNoProject) {
   for (const char* typed : {"10001", "2147483647"}) {
     MessageBoxRecorder boxes;
     ModalDialogScript script;
@@ -180,8 +182,7 @@ TEST(NewProject, ACountTooLargeToAllocateWarnsAndGivesNoProject) {
     EXPECT_EQ(AskNewProject(nullptr), nullptr);
     EXPECT_EQ(script.Shown(), std::vector<int>{IDD_NB_RESOURCES});
     ASSERT_EQ(boxes.Entries().size(), 1u);
-    EXPECT_EQ(boxes.Entries()[0].text,
-              std::string("Not enough memory for a project with ") + typed + " resource types (at most 10000).");
+    EXPECT_EQ(boxes.Entries()[0].text, "A project can have at most 10000 resource types.");
     EXPECT_EQ(boxes.Entries()[0].Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
   }
 }

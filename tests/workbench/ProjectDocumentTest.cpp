@@ -1,9 +1,8 @@
-#include <fstream>
-#include <sstream>
 
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
 #include "platform/SchedulingError.h"
+#include "platform/TextFile.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/DialogUser.h"
 #include "resources/DialogTemplates.h"
@@ -17,12 +16,7 @@ namespace {
 
 namespace user = platform::gui::user;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string ReadAll(const std::string& path) { return platform::ReadTextFile(path).value_or(std::string()); }
 
 // A procedure that returns a fixed schedule (or throws) and counts its own end.
 class FixedGenerator : public CScheduleGenerator {
@@ -308,8 +302,8 @@ TEST_F(WorkbenchTest, ADocumentThatFailsWhileLoadingLeavesNothingBehind) {
   EXPECT_EQ(Frame()->GetMenuId(), IDR_MAINFRAME);
 }
 
-// As the framework numbers new documents: a new document that was refused
-// uses up no number.
+// New documents are numbered in order; a new document that was refused uses up
+// no number.
 TEST_F(WorkbenchTest, ARefusedNewDocumentUsesUpNoNumber) {
   ASSERT_TRUE(Start());
   platform::gui::ModalDialogScript script;

@@ -42,3 +42,20 @@ TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
     }
   }
 }
+
+TEST(Screenshot, GrabsTheWholeScreenWithAMaximisedWindowAndFixedLocks) {
+  QTemporaryDir directory;
+  const std::string project = directory.filePath("small.rcp").toStdString();
+  std::ofstream(project) << kSmallProject;
+  platform::gui::ScreenshotRequest request;
+  request.output = directory.filePath("screen.png").toStdString();
+  request.arguments = {project};
+  request.maximizeDocumentWindow = true;
+  request.wholeScreen = true;
+  request.fixedLocks = true;
+  request.locks.caps = true;
+  CDURVApp app;
+  ASSERT_EQ(platform::gui::CaptureApplication(app, request), 0);
+  EXPECT_FALSE(QImage(QString::fromStdString(request.output)).isNull());
+  EXPECT_FALSE(platform::gui::ReadLockState().caps);  // the keyboard's locks again
+}

@@ -1,0 +1,146 @@
+// varnek-bench --procedure layout: the network layout on every project, with
+// its crossings after each phase and its times, and optionally Graphviz dot's
+// drawing of the same arcs as a peer, both counted by the same geometric rule.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench/BenchProcedure.h"
+#include "bench/DotDrawing.h"
+#include "bench/GeometricCrossings.h"
+#include "core/NetworkLayout.h"
+#include "core/RcpFile.h"
+
+namespace {
+
+// The arcs the network view draws, as straight segments through their dummy
+// chains at (level, final position).
+std::vector<DrawnArc> DrawnArcsOf(const CNetworkLayout& layout) {
+  const int n = layout.GetActivityCount();
+  std::vector<DrawnArc> arcs;
+  const auto at = [&](int v) { return DrawnPoint{double(layout.GetLevel(v)), double(layout.GetPosition(v))}; };
+  for (int u = 1; u <= n - 2; ++u) {
+    for (int s : layout.GetSuccessors(u)) {
+      DrawnArc arc{u, 0, {at(u)}};
+      while (s >= n) {
+        arc.points.push_back(at(s));
+        s = layout.GetSuccessors(s)[0];
+      }
+      if (s == n - 1) continue;
+      arc.head = s;
+      arc.points.push_back(at(s));
+      arcs.push_back(std::move(arc));
+    }
+  }
+  return arcs;
+}
+
+struct Sums {
+  int networks = 0;
+  double ordering = 0, search = 0, end = 0, drawn = 0, iterations = 0;
+  long long maxPhaseMs = 0, maxTotalMs = 0;
+  double phaseMs = 0, totalMs = 0;
+  int compared = 0, notWorse = 0;
+  double dot = 0;
+};
+
+std::string Mean(double sum, int count) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", count ? sum / count : 0.0);
+  return text;
+}
+
+int RunLayout(const std::vector<std::string>& files, const BenchOptions& options) {
+  int budget = -1;
+  if (options.Has("iterations")) {
+    const std::string text = options.Get("iterations", "");
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 1000000000) {
+      std::fprintf(stderr, "varnek-bench: --iterations needs a whole number >= 0\n");
+      return 2;
+    }
+    budget = static_cast<int>(value);
+  }
+  const std::string dotProgram = options.Get("dot", "");
+  std::printf("# file\tn\tN\tL\tdummies\tcrossings_ordering\tcrossings_search\tcrossings_end\titerations\t"
+              "phases_ms\ttotal_ms\tdrawn_crossings\tdot_crossings\n");
+  Sums sums;
+  int status = 0;
+  for (const std::string& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const RcpReadResult read = ReadRcpText(text.str());
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (!read.project) {
+      std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
+      status = 2;
+      continue;
+    }
+    CNetworkLayout layout;
+    layout.SetSearchIterationBudget(budget);
+    layout.LayoutNetwork(*read.project);
+    if (layout.IsEmpty()) {
+      std::printf("%s\tempty\n", name.c_str());
+      status = 1;
+      continue;
+    }
+    const LayoutStatistics& statistics = layout.GetStatistics();
+    const long long phaseMs = statistics.totalMilliseconds - statistics.searchMilliseconds;
+    const int drawn = CountGeometricCrossings(DrawnArcsOf(layout));
+    std::string dotColumn = "-";
+    if (!dotProgram.empty()) {
+      std::string error;
+      const std::vector<DrawnArc> dotArcs = DrawWithDot(dotProgram, *read.project, error);
+      if (!error.empty()) {
+        std::fprintf(stderr, "varnek-bench: %s: %s\n", name.c_str(), error.c_str());
+        return 2;
+      }
+      const int dot = CountGeometricCrossings(dotArcs);
+      dotColumn = std::to_string(dot);
+      ++sums.compared;
+      sums.dot += dot;
+      if (drawn <= dot) ++sums.notWorse;
+    }
+    std::printf("%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(), layout.GetActivityCount(),
+                layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(), statistics.crossingsAfterOrdering,
+                statistics.crossingsAfterSearch, statistics.crossingsAfterTransposition, statistics.searchIterations,
+                phaseMs, statistics.totalMilliseconds, drawn, dotColumn.c_str());
+    std::fflush(stdout);
+    ++sums.networks;
+    sums.ordering += statistics.crossingsAfterOrdering;
+    sums.search += statistics.crossingsAfterSearch;
+    sums.end += statistics.crossingsAfterTransposition;
+    sums.drawn += drawn;
+    sums.iterations += statistics.searchIterations;
+    sums.phaseMs += static_cast<double>(phaseMs);
+    sums.totalMs += static_cast<double>(statistics.totalMilliseconds);
+    sums.maxPhaseMs = std::max(sums.maxPhaseMs, phaseMs);
+    sums.maxTotalMs = std::max(sums.maxTotalMs, statistics.totalMilliseconds);
+  }
+  const int count = sums.networks;
+  std::string share = "-";
+  if (sums.compared) share = Mean(100.0 * sums.notWorse, sums.compared) + "%";
+  std::printf("# networks %d\tmean crossings ordering %s search %s end %s drawn %s dot %s\tmean iterations %s\t"
+              "phases ms mean %s max %lld\ttotal ms mean %s max %lld\tdrawn <= dot %s\n",
+              count, Mean(sums.ordering, count).c_str(), Mean(sums.search, count).c_str(), Mean(sums.end, count).c_str(),
+              Mean(sums.drawn, count).c_str(), sums.compared ? Mean(sums.dot, sums.compared).c_str() : "-",
+              Mean(sums.iterations, count).c_str(), Mean(sums.phaseMs, count).c_str(), sums.maxPhaseMs,
+              Mean(sums.totalMs, count).c_str(), sums.maxTotalMs, share.c_str());
+  return status;
+}
+
+const bool kRegistered = RegisterBenchProcedure(
+    {"layout",
+     "network layout: crossings per phase, search iterations and times; --iterations caps the search, "
+     "--dot PROGRAM draws the same arcs with Graphviz dot for comparison",
+     {"iterations", "dot"},
+     [](const BenchOptions&) { return std::vector<BenchRun>{}; },
+     {},
+     RunLayout});
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// A table of published figures per problem, as the data sets ship it: CSV
+// text whose header names the columns "problem", "optimum" and, optionally,
+// "critical_path" (other columns are ignored). The optimum is a number, or
+// "lo..hi" where only bounds are known.
+struct ReferenceRow {
+  int criticalPath = -1;       // -1 without that column
+  std::string optimumText;     // as written
+  long long optimumLower = 0;  // the optimum, or its lower bound
+};
+
+struct ReferenceTable {
+  std::map<std::string, ReferenceRow> rows;  // by problem (file name without extension)
+  std::string error;                         // empty when the whole table was read
+};
+
+ReferenceTable ReadReferenceTable(const std::string& text);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/gui/Types.h"
+
+// Where Cascade, Tile and the main window put their windows: plain geometry in
+// pixels, tested on data; the frames only apply it.
+namespace platform::gui {
+
+// Cascade of `count` windows in a client area of width x height, bottom window
+// first: each window is offset by `step` (one title bar) from the one below it
+// and as large as the area leaves room for, but at least three quarters of the
+// area in each direction; when the offsets reach the edge they start again at
+// the top left.
+std::vector<CRect> CascadeRects(int width, int height, int count, int step);
+
+// Non-overlapping tiles that cover the area: up to three windows one above the
+// other at full width, more in ceil(sqrt(count)) columns (the first columns
+// take one window fewer when they do not divide evenly).
+std::vector<CRect> TileRects(int width, int height, int count);
+
+// The main window's first geometry: 80 % of the available screen area in each
+// direction, centred in it.
+CRect MainWindowRect(const CRect& available);
+
+}  // namespace platform::gui

@@ -1,0 +1,153 @@
+// Coordinate assignment: untangling of dummy chains, medians, conflict marks,
+// alignment, the choice of the reference layout and the final coordinates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "NetworkLayoutFixtures.h"
+#include "ProjectFixtures.h"
+#include "core/NetworkLayout.h"
+#include "platform/Clock.h"
+
+namespace {
+
+class NetworkLayoutCoordinatesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetClockForTesting([] { return 0LL; });
+  }
+  void TearDown() override { platform::SetClockForTesting({}); }
+};
+
+// Inner segments (dummy to dummy) whose ends lie in opposite order.
+int InnerSegmentCrossings(const CNetworkLayout& layout) {
+  const LayeredNetwork& network = layout.GetNetwork();
+  const auto& pos = layout.GetLevelOrder().position;
+  int crossings = 0;
+  for (int a = network.n; a < network.N; ++a) {
+    for (int b = a + 1; b < network.N; ++b) {
+      const int sa = network.successors[a][0], sb = network.successors[b][0];
+      if (network.level[a] != network.level[b] || sa < network.n || sb < network.n) continue;
+      if ((pos[a] - pos[b]) * (pos[sa] - pos[sb]) < 0) ++crossings;
+    }
+  }
+  return crossings;
+}
+
+}  // namespace
+
+TEST_F(NetworkLayoutCoordinatesTest, OneNodePerLevelLeavesEveryPositionZero) {
+  const auto project = MakeProject({0, 1, 2, 3, 0}, {{1}, {2}, {3}, {4}, {}});
+  CNetworkLayout layout;
+  layout.LayoutNetwork(*project);
+  ASSERT_FALSE(layout.IsEmpty());
+  for (int v = 0; v < layout.GetNodeCount(); ++v) EXPECT_EQ(layout.GetPosition(v), 0);
+  EXPECT_EQ(layout.GetMaxPosition(), 0);
+}
+
+TEST_F(NetworkLayoutCoordinatesTest, TheDummiesOfALongArcShareOneCoordinate) {
+  // Chain 0..5 and the arc 1 -> 4 over dummies 6 and 7.
+  const auto project = MakeProject({0, 1, 1, 1, 1, 0}, {{1}, {2, 4}, {3}, {4}, {5}, {}});
+  CNetworkLayout layout;
+  layout.LayoutNetwork(*project);
+  ASSERT_EQ(layout.GetDummyCount(), 2);
+  EXPECT_EQ(layout.GetPosition(6), layout.GetPosition(7));
+  EXPECT_NE(layout.GetPosition(6), layout.GetPosition(2));
+  EXPECT_EQ(layout.GetPosition(1), layout.GetPosition(4));  // both ends stand between their two paths
+}
+
+TEST_F(NetworkLayoutCoordinatesTest, CrossingDummyChainsAreUntangled) {
+  // Activities 1, 2 (level 1) and 3, 4 (level 5); chains 1-6-7-8-4 and
+  // 2-9-10-11-3 whose inner segments cross between levels 2 and 3.
+  CNetworkLayout layout;
+  layout.SetLayeredNetwork(MakeLayered(6, {0, 1, 1, 5, 5, 6, 2, 3, 4, 2, 3, 4},
+                                       {{1, 2}, {6}, {9}, {5}, {5}, {}, {7}, {8}, {4}, {10}, {11}, {3}}));
+  layout.SetPositions({0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0});
+  ASSERT_EQ(InnerSegmentCrossings(layout), 1);
+  const int before = layout.CountCrossings(0, layout.GetLastLevel());
+  layout.UntangleInnerSegments();
+  EXPECT_EQ(InnerSegmentCrossings(layout), 0);
+  EXPECT_LE(layout.CountCrossings(0, layout.GetLastLevel()), before);
+  // The member lists follow the exchanged positions.
+  for (int l = 0; l <= layout.GetLastLevel(); ++l) {
+    const auto& members = layout.GetLevelOrder().members[l];
+    for (std::size_t p = 0; p < members.size(); ++p) EXPECT_EQ(layout.GetPosition(members[p]), static_cast<int>(p));
+  }
+}
+
+TEST_F(NetworkLayoutCoordinatesTest, MediansOfOddAndEvenNeighbourCounts) {
+  // Level 1: 1..4; level 2: 5 (from 1, 2, 4), 6 (from 3, 1), 7 (from all four);
+  // 5 leads to 8 and to the end, 6 and 7 to 8; end 9 at level 4.
+  CNetworkLayout layout;
+  layout.SetLayeredNetwork(MakeLayered(10, {0, 1, 1, 1, 1, 2, 2, 2, 3, 4},
+                                       {{1, 2, 3, 4}, {5, 6, 7}, {5, 7}, {6, 7}, {5, 7}, {8, 9}, {8}, {8}, {9}, {}}));
+  layout.SetPositions({0, 3, 2, 1, 0, 0, 1, 2, 0, 0});  // level 1 in the order 4, 3, 2, 1
+  const CNetworkLayout::Medians medians = layout.ComputeMedians();
+  EXPECT_EQ(medians.upper[5], std::vector<int>{2});          // 4 (0), 2 (2), 1 (3): the middle one
+  EXPECT_EQ(medians.upper[6], (std::vector<int>{3, 1}));     // in position order
+  EXPECT_EQ(medians.upper[7], (std::vector<int>{3, 2}));     // positions 1 and 2 of 0..3
+  EXPECT_EQ(medians.lower[5], std::vector<int>{8});          // the dummy end is left out
+  EXPECT_EQ(medians.lower[1], std::vector<int>{6});          // 5 (0), 6 (1), 7 (2)
+  EXPECT_TRUE(medians.upper[0].empty());
+  EXPECT_TRUE(medians.lower[8].empty());
+}
+
+TEST_F(NetworkLayoutCoordinatesTest, AMarkedTypeOneConflictIsNeverAligned) {
+  // Activities 1, 2 (level 1), 3 (level 2), 4 (level 3), 5 (level 4); the
+  // chain 1-7-8-5 has an inner segment 7-8 that the arc 3-4 crosses.
+  CNetworkLayout layout;
+  layout.SetLayeredNetwork(MakeLayered(7, {0, 1, 1, 2, 3, 4, 5, 2, 3},
+                                       {{1, 2}, {7}, {3}, {4}, {5}, {6}, {}, {8}, {5}}));
+  layout.SetPositions({0, 0, 1, 1, 0, 0, 0, 0, 1});
+  const CNetworkLayout::ConflictMarks marks = layout.MarkTypeOneConflicts();
+  EXPECT_EQ(marks.upper[4], std::vector<int>{3});
+  EXPECT_EQ(marks.lower[3], std::vector<int>{4});
+  EXPECT_TRUE(marks.upper[8].empty());
+  const CNetworkLayout::Medians medians = layout.ComputeMedians();
+  ASSERT_EQ(medians.upper[4], std::vector<int>{3});
+  for (bool leftToRight : {true, false}) {
+    const CNetworkLayout::Alignment up = layout.AlignVertically(medians.upper, marks.upper, leftToRight, true);
+    EXPECT_NE(up.root[4], up.root[3]);
+    EXPECT_EQ(up.root[8], up.root[7]);  // the inner segment is aligned
+    const CNetworkLayout::Alignment down = layout.AlignVertically(medians.lower, marks.lower, leftToRight, false);
+    EXPECT_NE(down.root[4], down.root[3]);
+  }
+}
+
+TEST_F(NetworkLayoutCoordinatesTest, TheFirstNarrowestLayoutIsTheReferenceAndEqualWidthsStay) {
+  // Level 0: node 0; level 1: nodes 1, 2; the end 3 at level 2 is not measured.
+  CNetworkLayout layout;
+  layout.SetLayeredNetwork(MakeLayered(4, {0, 1, 1, 2}, {{1, 2}, {3}, {3}, {}}));
+  // Widths 2, 2, 3 and 4: layout 0 is the reference; layout 1 has its width
+  // and stays; layout 2 moves its minimum to 0 (-3), layout 3 its maximum to 2 (-21).
+  const std::vector<int> combined = layout.CombineCandidates({std::vector<int>{0, 0, 2, 0}, std::vector<int>{10, 9, 11, 0},
+                                                              std::vector<int>{3, 3, 6, 0}, std::vector<int>{20, 19, 23, 0}});
+  EXPECT_EQ(combined, (std::vector<int>{0, 0, 5, -3}));
+}
+
+TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelOrder) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    const int n = 10 + static_cast<int>(seed) * 3;
+    const std::vector<std::vector<int>> successors = RandomLayoutNetwork(seed, n);
+    CNetworkLayout layout;
+    layout.SetSearchIterationBudget(20);
+    const auto project = MakeProject(std::vector<int>(n, 1), successors);
+    layout.LayoutNetwork(*project);
+    ASSERT_FALSE(layout.IsEmpty());
+    const auto& pos = layout.GetLevelOrder().position;
+    EXPECT_EQ(*std::min_element(pos.begin(), pos.end()), 0) << "seed " << seed;
+    EXPECT_EQ(*std::max_element(pos.begin(), pos.end()), layout.GetMaxPosition()) << "seed " << seed;
+    for (int l = 0; l <= layout.GetLastLevel(); ++l) {
+      const auto& members = layout.GetLevelOrder().members[l];
+      for (std::size_t i = 1; i < members.size(); ++i)
+        EXPECT_GE(pos[members[i]] - pos[members[i - 1]], 2) << "seed " << seed << " level " << l;
+    }
+    // The same project laid out again gives the same drawing.
+    CNetworkLayout again;
+    again.SetSearchIterationBudget(20);
+    again.LayoutNetwork(*project);
+    EXPECT_EQ(again.GetLevelOrder().position, pos) << "seed " << seed;
+    EXPECT_EQ(again.GetNetwork().successors, layout.GetNetwork().successors) << "seed " << seed;
+  }
+}

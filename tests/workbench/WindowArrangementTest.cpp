@@ -1,0 +1,114 @@
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include "WorkbenchFixture.h"
+#include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/WindowArrangement.h"
+#include "resources/Resource.h"
+#include "workbench/ProfileView.h"
+
+using platform::gui::CascadeRects;
+using platform::gui::MainWindowRect;
+using platform::gui::TileRects;
+
+namespace {
+
+// Three resource types, one real activity.
+const char* const kThreeTypes = "3 3\n5 5 5\n0 0 0 0 1 2\n2 1 1 1 1 3\n0 0 0 0 0\n";
+
+CRect Geometry(const QWidget* widget) {
+  const QRect g = widget->geometry();
+  return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+}
+
+}  // namespace
+
+TEST(WindowArrangement, CascadeOffsetsEachWindowByOneTitleAndKeepsMostOfTheArea) {
+  EXPECT_EQ(CascadeRects(800, 600, 2, 24), (std::vector<CRect>{{0, 0, 776, 576}, {24, 24, 800, 600}}));
+  EXPECT_EQ(CascadeRects(800, 600, 3, 24),
+            (std::vector<CRect>{{0, 0, 752, 552}, {24, 24, 776, 576}, {48, 48, 800, 600}}));
+  EXPECT_EQ(CascadeRects(800, 600, 1, 24), std::vector<CRect>{CRect(0, 0, 800, 600)});
+  // Many windows: three quarters of the area, the offsets start again at the top left.
+  const std::vector<CRect> many = CascadeRects(800, 600, 12, 24);
+  for (const CRect& rect : many) {
+    EXPECT_EQ(rect.Width(), 600);
+    EXPECT_EQ(rect.Height(), 450);
+    EXPECT_LE(rect.right, 800);
+    EXPECT_LE(rect.bottom, 600);
+  }
+  EXPECT_EQ(many[6].left, 144);
+  EXPECT_EQ(many[7].left, 0);
+}
+
+TEST(WindowArrangement, TilesCoverTheAreaWithoutOverlapping) {
+  EXPECT_EQ(TileRects(800, 600, 2), (std::vector<CRect>{{0, 0, 800, 300}, {0, 300, 800, 600}}));
+  EXPECT_EQ(TileRects(800, 600, 3), (std::vector<CRect>{{0, 0, 800, 200}, {0, 200, 800, 400}, {0, 400, 800, 600}}));
+  // Five in three columns: the first column holds one window.
+  EXPECT_EQ(TileRects(800, 600, 5),
+            (std::vector<CRect>{
+                {0, 0, 266, 600}, {266, 0, 533, 300}, {266, 300, 533, 600}, {533, 0, 800, 300}, {533, 300, 800, 600}}));
+  for (int count = 1; count <= 10; ++count) {
+    long long covered = 0;
+    for (const CRect& rect : TileRects(801, 599, count)) covered += 1LL * rect.Width() * rect.Height();
+    EXPECT_EQ(covered, 801LL * 599) << count << " windows";
+  }
+}
+
+TEST(WindowArrangement, TheMainWindowTakesFourFifthsOfTheScreenCentred) {
+  EXPECT_EQ(MainWindowRect(CRect(0, 0, 1280, 800)), CRect(128, 80, 1152, 720));
+  EXPECT_EQ(MainWindowRect(CRect(0, 30, 800, 630)), CRect(80, 90, 720, 570));
+}
+
+TEST_F(WorkbenchTest, TheMainWindowOpensWithinTheAvailableScreen) {
+  ASSERT_TRUE(Start());
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(available.contains(Frame()->GetWidget()->frameGeometry()));
+  EXPECT_EQ(Frame()->GetWidget()->width(), available.width() * 4 / 5);
+}
+
+TEST_F(WorkbenchTest, CascadeAndTileLeaveEveryDocumentWindowUsable) {
+  ASSERT_TRUE(Start({WriteFile("three.rcp", kThreeTypes)}));
+  CMainFrame* frame = Frame();
+  auto* area = frame->GetWidget()->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  const QSize client = area->viewport()->size();
+  for (int count : {2, 3}) {
+    SCOPED_TRACE(std::to_string(count) + " windows");
+    while (static_cast<int>(frame->GetChildren().size()) < count) {
+      frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView),
+                             static_cast<int>(frame->GetChildren().size()) - 1, 0);
+    }
+    ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_CASCADE));
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), count);
+    const int step = Geometry(stacked[1]).left - Geometry(stacked[0]).left;
+    EXPECT_GT(step, 10);
+    for (int i = 0; i < count; ++i) {
+      const CRect rect = Geometry(stacked[i]);
+      EXPECT_EQ(rect.left, i * step);
+      EXPECT_EQ(rect.top, i * step);
+      EXPECT_EQ(rect.Width(), client.width() - (count - 1) * step);
+      EXPECT_EQ(rect.Height(), client.height() - (count - 1) * step);
+    }
+    EXPECT_EQ(stacked.back(), area->activeSubWindow());
+
+    ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_TILE_HORZ));
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(Geometry(stacked[i]), TileRects(client.width(), client.height(), count)[i]);
+    }
+  }
+}
+
+TEST_F(WorkbenchTest, AMaximisedDocumentWindowPutsItsCaptionInBracketsAfterTheProgramName) {
+  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+  CMainFrame* frame = Frame();
+  EXPECT_EQ(frame->GetWindowText(), "VARNEK - small.rcp");
+  QWidget* child = frame->MDIGetActive()->GetWidget();
+  child->showMaximized();
+  frame->OnIdle();
+  EXPECT_EQ(frame->GetWindowText(), "VARNEK - [small.rcp]");
+  child->showNormal();
+  EXPECT_EQ(frame->GetWindowText(), "VARNEK - small.rcp");
+}

@@ -42,6 +42,16 @@ TEST(WindowArrangement, CascadeOffsetsEachWindowByOneTitleAndKeepsMostOfTheArea)
   EXPECT_EQ(many[7].left, 0);
 }
 
+TEST(WindowArrangement, ANewWindowsOffsetStartsAgainWhereItWouldNoLongerFit) {
+  // 600 x 450 in 800 x 600 leaves room for offsets 0 .. 144 in steps of 24.
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 0, 24), 0);
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 6, 24), 144);
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 7, 24), 0);
+  // A window as large as the area always opens at the top left; a step of 0 counts as 1.
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 800, 600, 3, 24), 0);
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 5, 0), 5);
+}
+
 TEST(WindowArrangement, TilesCoverTheAreaWithoutOverlapping) {
   EXPECT_EQ(TileRects(800, 600, 2), (std::vector<CRect>{{0, 0, 800, 300}, {0, 300, 800, 600}}));
   EXPECT_EQ(TileRects(800, 600, 3), (std::vector<CRect>{{0, 0, 800, 200}, {0, 200, 800, 400}, {0, 400, 800, 600}}));

@@ -111,6 +111,26 @@ TEST_F(WorkbenchTest, CascadeAndTileLeaveEveryDocumentWindowUsable) {
   }
 }
 
+TEST_F(WorkbenchTest, CascadeAndTileKeepTheMinimisedWindowsInSight) {
+  ASSERT_TRUE(Start({WriteFile("three.rcp", kThreeTypes)}));
+  CMainFrame* frame = Frame();
+  for (int k = 0; k < 3; ++k) frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView), k, 0);
+  auto* area = frame->GetWidget()->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  QMdiSubWindow* minimised = area->subWindowList()[1];
+  minimised->showMinimized();
+  for (UINT command : {ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(frame->ExecuteCommand(command));
+    const QRect icon = minimised->geometry();
+    EXPECT_EQ(icon.bottom(), area->viewport()->rect().bottom());
+    for (QMdiSubWindow* window : area->subWindowList()) {
+      if (window == minimised) continue;
+      EXPECT_FALSE(window->geometry().intersects(icon)) << window->windowTitle().toStdString();
+    }
+  }
+}
+
 TEST_F(WorkbenchTest, AMaximisedDocumentWindowPutsItsCaptionInBracketsAfterTheProgramName) {
   ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
   CMainFrame* frame = Frame();

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// The whole file as it is stored (no line-end translation); nothing when it
-// cannot be opened or read.
+// Whole files as they are stored (no line-end translation), with every step
+// checked: opening, reading or writing, and closing.
 std::optional<std::string> ReadTextFile(const std::string& path);
+bool WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace platform

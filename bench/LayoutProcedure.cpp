@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "bench/BenchProcedure.h"
@@ -13,6 +12,7 @@
 #include "bench/GeometricCrossings.h"
 #include "core/NetworkLayout.h"
 #include "core/RcpFile.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -71,10 +71,8 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   Sums sums;
   int status = 0;
   for (const std::string& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const RcpReadResult read = ReadRcpText(text.str());
+    const std::optional<std::string> text = platform::ReadTextFile(path);
+    const RcpReadResult read = text ? ReadRcpText(*text) : RcpReadResult{nullptr, "cannot be read"};
     const std::string name = path.substr(path.find_last_of('/') + 1);
     if (!read.project) {
       std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/Project.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/RobustDataDialog.h"
 #include "workbench/RobustDataFile.h"
 #include "workbench/TekenView1.h"
-#include "workbench/TextFile.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void CTekenView::OnSaveRobustSchedulingData() {
   CFileDialog dialog = RobustDataFileDialog(false);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
-  if (!WriteTextFile(path, WriteRobustData(*project))) {
+  if (!platform::WriteTextFile(path, WriteRobustData(*project))) {
     AfxMessageBox("The robust scheduling data could not be saved: writing " + path + " failed.",
                   MB_OK | MB_ICONEXCLAMATION);
     return;
@@ -42,7 +42,7 @@ void CTekenView::OnReadRobustSchedulingData() {
   CFileDialog dialog = RobustDataFileDialog(true);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
-  const std::optional<std::string> text = ReadTextFile(path);
+  const std::optional<std::string> text = platform::ReadTextFile(path);
   if (!text) {
     AfxMessageBox("The robust scheduling data could not be read: reading " + path + " failed.",
                   MB_OK | MB_ICONEXCLAMATION);

@@ -104,15 +104,15 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
       sums.dot += dot;
       if (drawn <= dot) ++sums.notWorse;
     }
-    std::printf("%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(), layout.GetActivityCount(),
+    std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(), layout.GetActivityCount(),
                 layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(), statistics.crossingsAfterOrdering,
                 statistics.crossingsAfterSearch, statistics.crossingsAfterTransposition, statistics.searchIterations,
                 phaseMs, statistics.totalMilliseconds, drawn, dotColumn.c_str());
     std::fflush(stdout);
     ++sums.networks;
-    sums.ordering += statistics.crossingsAfterOrdering;
-    sums.search += statistics.crossingsAfterSearch;
-    sums.end += statistics.crossingsAfterTransposition;
+    sums.ordering += static_cast<double>(statistics.crossingsAfterOrdering);
+    sums.search += static_cast<double>(statistics.crossingsAfterSearch);
+    sums.end += static_cast<double>(statistics.crossingsAfterTransposition);
     sums.drawn += drawn;
     sums.iterations += statistics.searchIterations;
     sums.phaseMs += static_cast<double>(phaseMs);

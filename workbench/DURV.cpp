@@ -1,6 +1,5 @@
 #include "workbench/DURV.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +14,7 @@
 #include "core/SerialScheduleGenerator.h"
 #include "core/TSScheduleGenerator.h"
 #include "core/Utilities.h"
+#include "platform/TextFile.h"
 #include "platform/Trace.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
@@ -429,11 +429,7 @@ void CDURVApp::OnExportProjectAsRcp() {
                      nullptr);
   if (dialog.DoModal() != IDOK || !HasOpenDocument()) return;
   const std::string path = dialog.GetPathName();
-  const std::string text = WriteRcpText(*GetOpenDocument()->GetActiveProject());
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr && std::fclose(file) != 0) written = false;
-  if (!written) {
+  if (!platform::WriteTextFile(path, WriteRcpText(*GetOpenDocument()->GetActiveProject()))) {
     AfxMessageBox("The project could not be exported: writing " + path + " failed.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -59,7 +59,6 @@ class CTekenView : public CView {
   int GetSelectedActivity() const { return m_selectedActivity; }
   void SetSelectedActivity(int activity) { m_selectedActivity = activity; }
   bool IsDrawingEnabled() const { return m_drawingEnabled; }
-  void EnableDrawing(bool enabled) { m_drawingEnabled = enabled; }
   int GetZoom() const { return m_zoom; }
   const CNetworkLayout& GetLayout() const { return m_layout; }
 

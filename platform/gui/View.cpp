@@ -9,7 +9,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/PainterDC.h"
 #include "platform/gui/PrintDialog.h"
-#include "platform/gui/PrintInfo.h"
+#include "platform/gui/PrintPage.h"
 
 CView::CView() = default;
 
@@ -28,19 +28,11 @@ void CView::OnPaint() {
   OnDraw(&dc);
 }
 
-BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
-
-BOOL CView::DoPreparePrinting(CPrintInfo* info) {
-  return platform::gui::ChoosePrinter(info->GetPrinter()) ? TRUE : FALSE;
-}
-
-void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
-
 void CView::OnFilePrint() {
-  CPrintInfo info;
-  if (!OnPreparePrinting(&info)) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!platform::gui::ChoosePrinter(&printer)) return;
   QPainter painter;
-  if (!painter.begin(info.GetPrinter())) {
+  if (!painter.begin(&printer)) {
     AfxMessageBox("The printer could not be opened; nothing was printed.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -50,8 +42,6 @@ void CView::OnFilePrint() {
   painter.setViewport(platform::gui::FitToPage(size, painter.viewport()));
   painter.setWindow(0, 0, size.width(), size.height());
   CPainterDC dc(&painter, true);
-  OnBeginPrinting(&dc, &info);
-  OnPrint(&dc, &info);
-  OnEndPrinting(&dc, &info);
+  OnDraw(&dc);
   painter.end();
 }

@@ -1,11 +1,6 @@
-#include "platform/gui/PrintInfo.h"
+#include "platform/gui/PrintPage.h"
 
-#include <QPrinter>
 #include <algorithm>
-
-CPrintInfo::CPrintInfo() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
-
-CPrintInfo::~CPrintInfo() = default;
 
 namespace platform::gui {
 

@@ -104,10 +104,11 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
       sums.dot += dot;
       if (drawn <= dot) ++sums.notWorse;
     }
-    std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(), layout.GetActivityCount(),
-                layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(), statistics.crossingsAfterOrdering,
-                statistics.crossingsAfterSearch, statistics.crossingsAfterTransposition, statistics.searchIterations,
-                phaseMs, statistics.totalMilliseconds, drawn, dotColumn.c_str());
+    std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(),
+                layout.GetActivityCount(), layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(),
+                statistics.crossingsAfterOrdering, statistics.crossingsAfterSearch,
+                statistics.crossingsAfterTransposition, statistics.searchIterations, phaseMs,
+                statistics.totalMilliseconds, drawn, dotColumn.c_str());
     std::fflush(stdout);
     ++sums.networks;
     sums.ordering += static_cast<double>(statistics.crossingsAfterOrdering);

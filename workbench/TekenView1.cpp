@@ -157,7 +157,9 @@ void CTekenView::Relayout() {
 
 void CTekenView::OnRedrawProjectNetwork() { Relayout(); }
 
-void CTekenView::OnShowProjectStatistics() { AfxMessageBox(ProjectStatisticsText(*GetDocument()->GetActiveProject())); }
+void CTekenView::OnShowProjectStatistics() {
+  if (const CProject* project = GetDocument()->GetActiveProject()) AfxMessageBox(ProjectStatisticsText(*project));
+}
 
 void CTekenView::OnLButtonUp(UINT flags, CPoint point) {
   const int hit = HitTest(point.x, point.y);

@@ -9,7 +9,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/PainterDC.h"
 #include "platform/gui/PrintDialog.h"
-#include "platform/gui/PrintPage.h"
+#include "platform/gui/PrintInfo.h"
 
 CView::CView() = default;
 
@@ -28,11 +28,19 @@ void CView::OnPaint() {
   OnDraw(&dc);
 }
 
+BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+  return platform::gui::ChoosePrinter(info->GetPrinter()) ? TRUE : FALSE;
+}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+
 void CView::OnFilePrint() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!platform::gui::ChoosePrinter(&printer)) return;
+  CPrintInfo info;
+  if (!OnPreparePrinting(&info)) return;
   QPainter painter;
-  if (!painter.begin(&printer)) {
+  if (!painter.begin(info.GetPrinter())) {
     AfxMessageBox("The printer could not be opened; nothing was printed.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -42,6 +50,8 @@ void CView::OnFilePrint() {
   painter.setViewport(platform::gui::FitToPage(size, painter.viewport()));
   painter.setWindow(0, 0, size.width(), size.height());
   CPainterDC dc(&painter, true);
-  OnDraw(&dc);
+  OnBeginPrinting(&dc, &info);
+  OnPrint(&dc, &info);
+  OnEndPrinting(&dc, &info);
   painter.end();
 }

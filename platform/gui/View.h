@@ -5,6 +5,7 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class CPrintInfo;
 
 // A view: a window inside a document window that draws part of a document.
 // Paints go to OnDraw with a device context on the window.
@@ -24,10 +25,18 @@ class CView : public CWnd {
 
   void OnPaint() override;
 
-  // The print command of a view that maps it: the print dialog, then one page
-  // that OnDraw draws on the printer, the client area scaled uniformly to fit
-  // the printable page.
+  // Printing: OnFilePrint (the print command of a view that maps it) prepares
+  // the job, then draws one page: OnBeginPrinting, OnPrint, OnEndPrinting. The
+  // page shows the client area, scaled uniformly to fit the printable page.
   void OnFilePrint();
+  // False cancels the job; the default shows the print dialog.
+  virtual BOOL OnPreparePrinting(CPrintInfo* info);
+  // The print dialog; false when the user cancelled it.
+  BOOL DoPreparePrinting(CPrintInfo* info);
+  virtual void OnBeginPrinting(CDC* /*dc*/, CPrintInfo* /*info*/) {}
+  // The default draws the page as the screen: OnDraw.
+  virtual void OnPrint(CDC* dc, CPrintInfo* info);
+  virtual void OnEndPrinting(CDC* /*dc*/, CPrintInfo* /*info*/) {}
 
  private:
   friend class CMDIChildWnd;

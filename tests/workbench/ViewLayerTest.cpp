@@ -13,7 +13,7 @@
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/PrintDialog.h"
-#include "platform/gui/PrintPage.h"
+#include "platform/gui/PrintInfo.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WindowWidgets.h"
 #include "resources/Resource.h"
@@ -37,6 +37,8 @@ class LoggingView : public CView {
   }
   void OnKeyDown(UINT key, UINT, UINT) override { Log("down " + std::to_string(key)); }
   void OnKeyUp(UINT key, UINT, UINT) override { Log("up " + std::to_string(key)); }
+  void OnBeginPrinting(CDC*, CPrintInfo*) override { Log("begin"); }
+  void OnEndPrinting(CDC*, CPrintInfo*) override { Log("end"); }
 
   void Log(const std::string& entry) { log.push_back(entry); }
   std::vector<std::string> log;
@@ -119,7 +121,7 @@ TEST(ViewLayer, PrintingDrawsOnePageOnThePrinterOrNothingWhenCancelled) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 
   window.view.OnFilePrint();
-  EXPECT_EQ(window.view.log, (Log{"print"}));
+  EXPECT_EQ(window.view.log, (Log{"begin", "print", "end"}));
   QFile pdf(QString::fromStdString(path));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   const QByteArray bytes = pdf.readAll();

@@ -1,6 +1,11 @@
-#include "platform/gui/PrintPage.h"
+#include "platform/gui/PrintInfo.h"
 
+#include <QPrinter>
 #include <algorithm>
+
+CPrintInfo::CPrintInfo() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+CPrintInfo::~CPrintInfo() = default;
 
 namespace platform::gui {
 

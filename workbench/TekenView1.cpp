@@ -62,6 +62,8 @@ void CTekenView::OnInitialUpdate() {
   CView::OnInitialUpdate();
 }
 
+BOOL CTekenView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
 void CTekenView::OnDraw(CDC* dc) {
   if (m_drawingEnabled && !m_firstLayout) DrawNetwork(dc);
 }

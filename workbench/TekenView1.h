@@ -23,6 +23,8 @@ class CTekenView : public CView {
   // Draws the network while drawing is enabled and a layout exists.
   void OnDraw(CDC* dc) override;
   void DrawNetwork(CDC* dc);
+  // Ctrl+P: the print dialog; the page is what OnDraw draws on the printer.
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
 
   // n - 2 empty node boxes, which no point hits until a screen drawing fills them.
   void AllocateNodeRects(int n);

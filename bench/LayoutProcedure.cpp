@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "bench/BenchProcedure.h"
@@ -13,6 +12,7 @@
 #include "bench/GeometricCrossings.h"
 #include "core/NetworkLayout.h"
 #include "core/RcpFile.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -71,10 +71,8 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   Sums sums;
   int status = 0;
   for (const std::string& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const RcpReadResult read = ReadRcpText(text.str());
+    const std::optional<std::string> text = platform::ReadTextFile(path);
+    const RcpReadResult read = text ? ReadRcpText(*text) : RcpReadResult{nullptr, "cannot be read"};
     const std::string name = path.substr(path.find_last_of('/') + 1);
     if (!read.project) {
       std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
@@ -106,15 +104,16 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
       sums.dot += dot;
       if (drawn <= dot) ++sums.notWorse;
     }
-    std::printf("%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(), layout.GetActivityCount(),
-                layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(), statistics.crossingsAfterOrdering,
-                statistics.crossingsAfterSearch, statistics.crossingsAfterTransposition, statistics.searchIterations,
-                phaseMs, statistics.totalMilliseconds, drawn, dotColumn.c_str());
+    std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(),
+                layout.GetActivityCount(), layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(),
+                statistics.crossingsAfterOrdering, statistics.crossingsAfterSearch,
+                statistics.crossingsAfterTransposition, statistics.searchIterations, phaseMs,
+                statistics.totalMilliseconds, drawn, dotColumn.c_str());
     std::fflush(stdout);
     ++sums.networks;
-    sums.ordering += statistics.crossingsAfterOrdering;
-    sums.search += statistics.crossingsAfterSearch;
-    sums.end += statistics.crossingsAfterTransposition;
+    sums.ordering += static_cast<double>(statistics.crossingsAfterOrdering);
+    sums.search += static_cast<double>(statistics.crossingsAfterSearch);
+    sums.end += static_cast<double>(statistics.crossingsAfterTransposition);
     sums.drawn += drawn;
     sums.iterations += statistics.searchIterations;
     sums.phaseMs += static_cast<double>(phaseMs);

@@ -35,11 +35,12 @@ struct LevelOrder {
   std::vector<int> keyMasks;  // per level: (1 << keyBits) - 1
 };
 
-// What one layout measured, for the benchmark and the tests.
+// What one layout measured, for the benchmark and the tests. Crossing counts
+// are 64-bit: two levels with m arcs between them can cross m (m - 1) / 2 times.
 struct LayoutStatistics {
-  int crossingsAfterOrdering = 0;   // after the mean-position ordering
-  int crossingsAfterSearch = 0;     // after the crossing-reduction search
-  int crossingsAfterTransposition = 0;  // after the final transposition, before the coordinates
+  long long crossingsAfterOrdering = 0;   // after the mean-position ordering
+  long long crossingsAfterSearch = 0;     // after the crossing-reduction search
+  long long crossingsAfterTransposition = 0;  // after the final transposition, before the coordinates
   int orderingRotations = 0;       // starting orders of the mean-position ordering
   int searchIterations = 0;
   long long searchMilliseconds = 0;
@@ -100,10 +101,10 @@ class CNetworkLayout {
 
   // Ordering, transposition and crossing counts.
   // Crossings between the level pairs (l, l+1), l = a..b-1.
-  int CountCrossings(int a, int b) const;
+  long long CountCrossings(int a, int b) const;
   // Crossings among the arcs of the nodes towards the level before (up) or
   // after; the nodes occupy consecutive positions of their level.
-  int CountLocalCrossings(const std::vector<int>& nodes, int level, bool up) const;
+  long long CountLocalCrossings(const std::vector<int>& nodes, int level, bool up) const;
   double GetPredecessorMeanPosition(int node) const;
   double GetSuccessorMeanPosition(int node) const;
   double GetCombinedMeanPosition(int node) const;
@@ -120,8 +121,8 @@ class CNetworkLayout {
   // the iteration budget.
   struct SearchResult {
     int iterations = 0;
-    int startTotal = 0;  // crossings when the search began
-    int bestTotal = 0;   // the lowest total it recorded, whose positions it restores
+    long long startTotal = 0;  // crossings when the search began
+    long long bestTotal = 0;   // the lowest total it recorded, whose positions it restores
   };
   SearchResult ReduceCrossingsBySearch(long long layoutStartMilliseconds);
   // Entry l (1..L-1): the share of levels 1..l in the arcs that touch a level;
@@ -180,7 +181,7 @@ class CNetworkLayout {
   struct CountBuffers {
     std::vector<std::pair<int, int>> arcs;
     std::vector<int> compressed;
-    std::vector<int> keys;
+    std::vector<long long> keys;  // (major, minor) position pairs packed into one sortable value
     std::vector<int> tree;
   };
   mutable CountBuffers m_buffers;

@@ -146,7 +146,7 @@ bool CNetworkLayout::TrySwapDummyChains(int a, int b, int level, bool down) {
     const auto localCount = [&] {
       return CountLocalCrossings(block, level, true) + CountLocalCrossings(block, level, false);
     };
-    const int before = localCount();
+    const long long before = localCount();
     SwapNodes(a, b);
     if (localCount() > before) {
       SwapNodes(a, b);

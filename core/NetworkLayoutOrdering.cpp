@@ -11,13 +11,13 @@ namespace {
 
 // Counts the inversions of a sequence of minor positions 0..leaves-1 with an
 // accumulator tree: each entry adds the entries already counted to its right.
-int CountInversions(const std::vector<int>& minorPositions, int leaves, std::vector<int>& tree) {
+long long CountInversions(const std::vector<long long>& minorPositions, int leaves, std::vector<int>& tree) {
   int first = 1;
   while (first < leaves) first *= 2;
   tree.assign(2 * first - 1, 0);
-  int total = 0;
-  for (int q : minorPositions) {
-    int index = first - 1 + q;
+  long long total = 0;
+  for (long long q : minorPositions) {
+    int index = first - 1 + static_cast<int>(q);
     ++tree[index];
     while (index > 0) {
       if (index % 2 == 1) total += tree[index + 1];
@@ -30,10 +30,10 @@ int CountInversions(const std::vector<int>& minorPositions, int leaves, std::vec
 
 }  // namespace
 
-int CNetworkLayout::CountCrossings(int a, int b) const {
+long long CNetworkLayout::CountCrossings(int a, int b) const {
   const auto& pos = m_order.position;
-  int total = 0;
-  std::vector<int>& keys = m_buffers.keys;
+  long long total = 0;
+  std::vector<long long>& keys = m_buffers.keys;
   for (int l = a; l < b; ++l) {
     const bool upperIsMajor = WidthOf(l) >= WidthOf(l + 1);
     const int major = upperIsMajor ? l : l + 1;
@@ -43,19 +43,19 @@ int CNetworkLayout::CountCrossings(int a, int b) const {
     for (int v : m_order.members[major]) {
       if (upperIsMajor) {
         for (int s : m_network.successors[v])
-          if (!IsDummyEnd(s)) keys.push_back(pos[v] << bits | pos[s]);
+          if (!IsDummyEnd(s)) keys.push_back(static_cast<long long>(pos[v]) << bits | pos[s]);
       } else if (!IsDummyEnd(v)) {
-        for (int p : m_network.predecessors[v]) keys.push_back(pos[v] << bits | pos[p]);
+        for (int p : m_network.predecessors[v]) keys.push_back(static_cast<long long>(pos[v]) << bits | pos[p]);
       }
     }
     std::sort(keys.begin(), keys.end());
-    for (int& key : keys) key &= m_order.keyMasks[minor];
+    for (long long& key : keys) key &= m_order.keyMasks[minor];
     total += CountInversions(keys, WidthOf(minor), m_buffers.tree);
   }
   return total;
 }
 
-int CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int level, bool up) const {
+long long CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int level, bool up) const {
   const auto& pos = m_order.position;
   const int other = up ? level - 1 : level + 1;
   if (other < 0 || other > m_network.L) return 0;
@@ -82,15 +82,15 @@ int CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int level
   if (count < r) {
     // The neighbours' level is major; the run's own positions are the minor side.
     const int bits = m_order.keyBits[level];
-    for (const auto& arc : arcs) keys.push_back(pos[arc.second] << bits | pos[arc.first]);
+    for (const auto& arc : arcs) keys.push_back(static_cast<long long>(pos[arc.second]) << bits | pos[arc.first]);
     std::sort(keys.begin(), keys.end());
-    for (int& key : keys) key = (key & m_order.keyMasks[level]) - minPos;
+    for (long long& key : keys) key = (key & m_order.keyMasks[level]) - minPos;
     return CountInversions(keys, count, m_buffers.tree);
   }
   const int bits = m_order.keyBits[other];
-  for (const auto& arc : arcs) keys.push_back(pos[arc.first] << bits | pos[arc.second]);
+  for (const auto& arc : arcs) keys.push_back(static_cast<long long>(pos[arc.first]) << bits | pos[arc.second]);
   std::sort(keys.begin(), keys.end());
-  for (int& key : keys) key = compressed[key & m_order.keyMasks[other]];
+  for (long long& key : keys) key = compressed[key & m_order.keyMasks[other]];
   return CountInversions(keys, r, m_buffers.tree);
 }
 
@@ -156,7 +156,7 @@ void CNetworkLayout::OrderLevelsByMeanPosition() {
   for (int v : m_order.members[f]) saved.push_back(m_order.position[v]);
   const int rotations = std::max(1, std::min(m_network.n / 4, widthF));
   m_statistics.orderingRotations = rotations;
-  int best = 999999999;
+  long long best = 999999999;
   std::vector<int> bestPositions = m_order.position;
   for (int r = 0; r < rotations; ++r) {
     if (r > 0)
@@ -172,7 +172,7 @@ void CNetworkLayout::OrderLevelsByMeanPosition() {
         for (int l = 1; l <= L - 1; ++l)
           if (WidthOf(l) != 1) SortLevelByCombinedMeanPosition(l);
       }
-      const int crossings = CountCrossings(1, L - 1);
+      const long long crossings = CountCrossings(1, L - 1);
       if (crossings < best) {
         best = crossings;
         bestPositions = m_order.position;
@@ -200,9 +200,9 @@ bool CNetworkLayout::TransposeLevel(int level) {
   for (int j = 0; j < w - 1; ++j) {
     RebuildMembers(level);
     const std::vector<int> pair{m_order.members[level][j], m_order.members[level][j + 1]};
-    const int before = CountLocalCrossings(pair, level, true) + CountLocalCrossings(pair, level, false);
+    const long long before = CountLocalCrossings(pair, level, true) + CountLocalCrossings(pair, level, false);
     SwapListedNodes(j, j + 1, level);
-    const int after = CountLocalCrossings(pair, level, true) + CountLocalCrossings(pair, level, false);
+    const long long after = CountLocalCrossings(pair, level, true) + CountLocalCrossings(pair, level, false);
     // An exchange that leaves the count equal stays, so a node can travel
     // along the level; it is no improvement.
     if (after > before) SwapListedNodes(j, j + 1, level);

@@ -73,8 +73,8 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
   const int N = m_network.N;
   auto& pos = m_order.position;
   platform::SeedRand(0);
-  std::vector<int> pairCrossings(L);
-  int total = 0;
+  std::vector<long long> pairCrossings(L);
+  long long total = 0;
   for (int l = 0; l < L; ++l) total += pairCrossings[l] = CountCrossings(l, l + 1);
   SearchResult result;
   result.startTotal = result.bestTotal = total;
@@ -87,7 +87,7 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
     tabu[l].assign(WidthOf(l), 0);
     tenure[l] = static_cast<int>(std::floor(std::sqrt(static_cast<double>(WidthOf(l)))));
   }
-  int bestTotal = total;
+  long long bestTotal = total;
   std::vector<int> bestPositions = pos;
   std::vector<int> visits(N, 1);
   int stagnation = 0;
@@ -108,9 +108,9 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
     const int w = WidthOf(l);
     // These three values serve the whole iteration, also after the periodic
     // recount: the total stays exact, only the stored pair counts drift.
-    const int up = pairCrossings[l - 1];
-    const int down = pairCrossings[l];
-    const int oldLocal = up + down;
+    const long long up = pairCrossings[l - 1];
+    const long long down = pairCrossings[l];
+    const long long oldLocal = up + down;
     if (w > 1 && oldLocal != 0) {
       if (iteration % L == 1) {
         TransposeAllLevels();
@@ -137,10 +137,11 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
         saved[i] = pos[members[i]];
         nodeAt[pos[members[i]]] = members[i];
       }
-      int bestScore = 99999999;
-      int bestLocal = 99999;
+      long long bestScore = 99999999;
+      long long bestLocal = 99999;
       bool accepted = false;
-      int acceptedT = 0, acceptedV = 0, acceptedUp = 0, acceptedDown = 0, acceptedDistance = 0;
+      int acceptedT = 0, acceptedV = 0, acceptedDistance = 0;
+      long long acceptedUp = 0, acceptedDown = 0;
 
       for (int v : members) {
         const int p = pos[v];
@@ -151,18 +152,18 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
           const int runFirst = t < p ? t : p;
           const int runLast = t < p ? p + size - 1 : t;
           run.assign(nodeAt.begin() + runFirst, nodeAt.begin() + runLast + 1);
-          const int upBefore = CountLocalCrossings(run, l, true);
-          const int downBefore = CountLocalCrossings(run, l, false);
+          const long long upBefore = CountLocalCrossings(run, l, true);
+          const long long downBefore = CountLocalCrossings(run, l, false);
           if (size > 1)
             MoveBlock(v, t, size);
           else
             MoveNode(v, t);
-          const int newUp = up - upBefore + CountLocalCrossings(run, l, true);
-          const int newDown = down - downBefore + CountLocalCrossings(run, l, false);
-          const int newLocal = newUp + newDown;
+          const long long newUp = up - upBefore + CountLocalCrossings(run, l, true);
+          const long long newDown = down - downBefore + CountLocalCrossings(run, l, false);
+          const long long newLocal = newUp + newDown;
           const bool improving = total - oldLocal + newLocal < bestTotal && newLocal < bestLocal;
           if (improving) bestLocal = newLocal;
-          const int score = perVisit ? newLocal / visits[v] : newLocal;
+          const long long score = perVisit ? newLocal / visits[v] : newLocal;
           const bool allowed = tabu[l][t] < chosenCount[l];
           if (improving || (score < bestScore && allowed) ||
               (score == bestScore && distance > acceptedDistance && allowed)) {

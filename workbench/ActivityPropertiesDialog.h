@@ -64,7 +64,6 @@ class CActivityPropertiesDialog : public CDialog {
   CSpinButtonCtrl* Spin(int id) { return static_cast<CSpinButtonCtrl*>(GetDlgItem(id)); }
   void SetLower(int spinId, int lower);
   void SetUpper(int spinId, int upper);
-  void RedrawSketch();
 
   CListBox m_successorList;
   CComboBox m_resourceTypeCombo;

@@ -34,4 +34,4 @@ UnitAxis ComputeUnitAxis(int U, int A, int yA, int yT) {
   return axis;
 }
 
-int GetDigitCount(int value) { return static_cast<int>(std::to_string(value).size()); }
+int GetDigitCount(long long value) { return static_cast<int>(std::to_string(value).size()); }

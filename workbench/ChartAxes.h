@@ -36,4 +36,4 @@ UnitAxis ComputeUnitAxis(int U, int A, int yA, int yT);
 int ComputeAxisStep(int value);
 
 // The number of characters of the value printed with "%d".
-int GetDigitCount(int value);
+int GetDigitCount(long long value);

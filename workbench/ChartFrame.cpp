@@ -1,5 +1,6 @@
 #include "workbench/ChartFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gui/DC.h"
@@ -43,7 +44,7 @@ void DrawTimeTicks(CDC* dc, const ChartFrame& frame, const TimeAxis& axis, int m
     const int x = kChartAxisX + k * axis.tickPx;
     dc->MoveTo(x, frame.yA);
     dc->LineTo(x, frame.yA + 5);
-    const std::string label = std::to_string(k * axis.step);
+    const std::string label = std::to_string(static_cast<long long>(k) * axis.step);
     dc->TextOut(x - dc->GetTextExtent(label).cx / 2, frame.yA + 10, label);
   }
   // A makespan on a tick is named by that tick's label.
@@ -59,8 +60,19 @@ void DrawTimeTicks(CDC* dc, const ChartFrame& frame, const TimeAxis& axis, int m
   }
 }
 
+int LastLineOnPixel(int index, int end, double scale) {
+  if (!(scale > 0)) return end - 1;
+  const int pixel = CeilToPixel(index * scale);
+  // A first guess from the inverse, then steps to correct its rounding.
+  int last = static_cast<int>(std::clamp(std::floor(pixel / scale), static_cast<double>(index), end - 1.0));
+  while (last > index && CeilToPixel(last * scale) > pixel) --last;
+  while (last + 1 < end && CeilToPixel((last + 1.0) * scale) == pixel) ++last;
+  return last;
+}
+
 void DrawTimeGrid(CDC* dc, double scale, int yBottom, int yTop, int makespan) {
   for (int t = 1; t < makespan; ++t) {
+    t = LastLineOnPixel(t, makespan, scale);
     const int x = kChartAxisX + CeilToPixel(t * scale);
     CPen pen(PS_SOLID, 1, t % 5 == 0 ? RGB(0, 0, 0) : RGB(200, 200, 200));
     CPen* previous = dc->SelectObject(&pen);

@@ -23,7 +23,12 @@ ChartFrame DrawChartFrame(CDC* dc, const CRect& client, const std::string& title
 // The time ticks with their labels and the makespan marker, in the selected font.
 void DrawTimeTicks(CDC* dc, const ChartFrame& frame, const TimeAxis& axis, int makespan);
 // One vertical line per period boundary 1 .. makespan - 1, black on multiples of 5, else light grey.
+// Of the boundaries that fall on one pixel only the last is drawn, as it covers the others.
 void DrawTimeGrid(CDC* dc, double scale, int yBottom, int yTop, int makespan);
+// The last index in [index, end) whose line CeilToPixel(i * scale) falls on the
+// pixel of index's line (scale >= 0): a grid draws only that one, so it draws
+// at most one line per pixel however many periods or units it spans.
+int LastLineOnPixel(int index, int end, double scale);
 // ceil(value) as a pixel coordinate, held within a range that every coordinate
 // type holds, so that no schedule, however odd, converts an out-of-range double.
 int CeilToPixel(double value);

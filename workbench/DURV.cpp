@@ -1,6 +1,5 @@
 #include "workbench/DURV.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +14,7 @@
 #include "core/SerialScheduleGenerator.h"
 #include "core/TSScheduleGenerator.h"
 #include "core/Utilities.h"
+#include "platform/TextFile.h"
 #include "platform/Trace.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
@@ -291,19 +291,18 @@ void CDURVApp::ChooseAlgorithm(AlgorithmCode algorithm) {
   RefreshScheduleViews();
 }
 
+void CDURVApp::UpdateAlgorithmItem(CCmdUI* cmdUI, AlgorithmCode algorithm) const {
+  cmdUI->Enable();
+  cmdUI->SetCheck(m_selectedAlgorithm == algorithm ? 1 : 0);
+}
+
 void CDURVApp::OnEarlyStartSchedule() { ChooseAlgorithm(kAlgorithmEarlyStart); }
 
-void CDURVApp::OnUpdateEarlyStartSchedule(CCmdUI* cmdUI) {
-  cmdUI->Enable();
-  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmEarlyStart ? 1 : 0);
-}
+void CDURVApp::OnUpdateEarlyStartSchedule(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorithmEarlyStart); }
 
 void CDURVApp::OnLateStartSchedule() { ChooseAlgorithm(kAlgorithmLateStart); }
 
-void CDURVApp::OnUpdateLateStartSchedule(CCmdUI* cmdUI) {
-  cmdUI->Enable();
-  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmLateStart ? 1 : 0);
-}
+void CDURVApp::OnUpdateLateStartSchedule(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorithmLateStart); }
 
 bool CDURVApp::AskHeuristicChoices() {
   CHeuristicDialog dialog(m_scheme, m_direction, m_rule);
@@ -319,17 +318,11 @@ void CDURVApp::OnConstructiveHeuristic() {
   if (AskHeuristicChoices()) ChooseAlgorithm(kAlgorithmConstructive);
 }
 
-void CDURVApp::OnUpdateConstructiveHeuristic(CCmdUI* cmdUI) {
-  cmdUI->Enable();
-  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmConstructive ? 1 : 0);
-}
+void CDURVApp::OnUpdateConstructiveHeuristic(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorithmConstructive); }
 
 void CDURVApp::OnBrakmoorQuessel() { ChooseAlgorithm(kAlgorithmBranchAndBound); }
 
-void CDURVApp::OnUpdateBrakmoorQuessel(CCmdUI* cmdUI) {
-  cmdUI->Enable();
-  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmBranchAndBound ? 1 : 0);
-}
+void CDURVApp::OnUpdateBrakmoorQuessel(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorithmBranchAndBound); }
 
 void CDURVApp::OnTabuSearch() {
   CTSDialog dialog(static_cast<int>(m_tabuTimeLimit));
@@ -338,10 +331,7 @@ void CDURVApp::OnTabuSearch() {
   ChooseAlgorithm(kAlgorithmTabuSearch);
 }
 
-void CDURVApp::OnUpdateTabuSearch(CCmdUI* cmdUI) {
-  cmdUI->Enable();
-  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmTabuSearch ? 1 : 0);
-}
+void CDURVApp::OnUpdateTabuSearch(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorithmTabuSearch); }
 
 void CDURVApp::OnUserDefinedDll() { ChooseAlgorithm(kAlgorithmUserLibrary); }
 
@@ -358,10 +348,7 @@ void CDURVApp::OnSTC() {
   ChooseAlgorithm(kAlgorithmSTC);
 }
 
-void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) {
-  cmdUI->Enable();
-  cmdUI->SetCheck(m_selectedAlgorithm == kAlgorithmSTC ? 1 : 0);
-}
+void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorithmSTC); }
 
 void CDURVApp::OnCalculateSchedule() {
   const RunResult result = RunSelectedAlgorithm();
@@ -429,11 +416,7 @@ void CDURVApp::OnExportProjectAsRcp() {
                      nullptr);
   if (dialog.DoModal() != IDOK || !HasOpenDocument()) return;
   const std::string path = dialog.GetPathName();
-  const std::string text = WriteRcpText(*GetOpenDocument()->GetActiveProject());
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr && std::fclose(file) != 0) written = false;
-  if (!written) {
+  if (!platform::WriteTextFile(path, WriteRcpText(*GetOpenDocument()->GetActiveProject()))) {
     AfxMessageBox("The project could not be exported: writing " + path + " failed.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -143,6 +143,8 @@ class CDURVApp : public CWinApp {
  private:
   // Stores a choice's code and recalculates when schedule views are open and no edited copy is active.
   void ChooseAlgorithm(AlgorithmCode algorithm);
+  // A procedure's menu item is always enabled and checked while that procedure is selected.
+  void UpdateAlgorithmItem(CCmdUI* cmdUI, AlgorithmCode algorithm) const;
   // Shows the constructive heuristic's dialog; OK stores its scheme, direction and rule.
   bool AskHeuristicChoices();
   // The baseline generator of the STC procedure, after the dialog its base asks; null on Cancel.

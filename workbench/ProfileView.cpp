@@ -76,8 +76,10 @@ void CProfileView::DrawProfile(CDC* dc, const CProject& project, const CRect& cl
     const int y = frame.yA - j * unitAxis.tickPy;
     dc->MoveTo(kChartAxisX, y);
     dc->LineTo(kChartAxisX - 5, y);
-    const std::string label = std::to_string(j * unitAxis.stepV);
-    dc->TextOut(40 - GetDigitCount(j * unitAxis.stepV) * w0, y - dc->GetTextExtent(label).cy / 2, label);
+    // The last tick lies beyond the axis's top value, which may be near INT_MAX.
+    const long long level = static_cast<long long>(j) * unitAxis.stepV;
+    const std::string label = std::to_string(level);
+    dc->TextOut(40 - GetDigitCount(level) * w0, y - dc->GetTextExtent(label).cy / 2, label);
   }
 
   // A level line on a multiple of the step is named by that tick and has no label.
@@ -116,6 +118,7 @@ void CProfileView::DrawProfile(CDC* dc, const CProject& project, const CRect& cl
 
 void CProfileView::DrawUnitGrid(CDC* dc, int yTop, double unitScale, int xRight, int peakUsage) const {
   for (int j = 1; j < peakUsage; ++j) {
+    j = LastLineOnPixel(j, peakUsage, unitScale);
     const int y = yTop + CeilToPixel(j * unitScale);
     CPen pen(PS_SOLID, 1, (peakUsage - j) % 5 == 0 ? RGB(0, 0, 0) : RGB(200, 200, 200));
     CPen* previous = dc->SelectObject(&pen);

@@ -9,7 +9,7 @@ std::string RequirementExcessMessage(const CProject& project) {
       const int requirement = project.GetResourceRequirement(i, k);
       const int availability = project.GetAvailability(k);
       if (requirement <= availability) continue;
-      return "No schedule can be calculated: activity " + std::to_string(i + 1) + " requires " +
+      return "No schedule can be calculated: activity " + std::to_string(i) + " requires " +
              std::to_string(requirement) + " units of resource type " + std::to_string(k + 1) +
              ", more than its availability of " + std::to_string(availability) + ".";
     }

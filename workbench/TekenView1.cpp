@@ -62,6 +62,8 @@ void CTekenView::OnInitialUpdate() {
   CView::OnInitialUpdate();
 }
 
+BOOL CTekenView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
 void CTekenView::OnDraw(CDC* dc) {
   if (m_drawingEnabled && !m_firstLayout) DrawNetwork(dc);
 }
@@ -157,7 +159,9 @@ void CTekenView::Relayout() {
 
 void CTekenView::OnRedrawProjectNetwork() { Relayout(); }
 
-void CTekenView::OnShowProjectStatistics() { AfxMessageBox(ProjectStatisticsText(*GetDocument()->GetActiveProject())); }
+void CTekenView::OnShowProjectStatistics() {
+  if (const CProject* project = GetDocument()->GetActiveProject()) AfxMessageBox(ProjectStatisticsText(*project));
+}
 
 void CTekenView::OnLButtonUp(UINT flags, CPoint point) {
   const int hit = HitTest(point.x, point.y);

@@ -23,6 +23,8 @@ class CTekenView : public CView {
   // Draws the network while drawing is enabled and a layout exists.
   void OnDraw(CDC* dc) override;
   void DrawNetwork(CDC* dc);
+  // Ctrl+P: the print dialog; the page is what OnDraw draws on the printer.
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
 
   // n - 2 empty node boxes, which no point hits until a screen drawing fills them.
   void AllocateNodeRects(int n);
@@ -59,7 +61,6 @@ class CTekenView : public CView {
   int GetSelectedActivity() const { return m_selectedActivity; }
   void SetSelectedActivity(int activity) { m_selectedActivity = activity; }
   bool IsDrawingEnabled() const { return m_drawingEnabled; }
-  void EnableDrawing(bool enabled) { m_drawingEnabled = enabled; }
   int GetZoom() const { return m_zoom; }
   const CNetworkLayout& GetLayout() const { return m_layout; }
 

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/Project.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MessageBox.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/RobustDataDialog.h"
 #include "workbench/RobustDataFile.h"
 #include "workbench/TekenView1.h"
-#include "platform/TextFile.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "platform/gui/MDIChildWnd.h"
 
 #include <QMdiArea>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/gui/DocTemplate.h"
@@ -9,6 +10,7 @@
 #include "platform/gui/Resources.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/View.h"
+#include "platform/gui/WindowArrangement.h"
 #include "platform/gui/WindowWidgets.h"
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -44,6 +46,12 @@ BOOL CMDIChildWnd::Create(CDocTemplate* docTemplate, CDocument* document, CMDIFr
   const QSize area = mainFrame->m_mdiArea->isVisible() ? mainFrame->m_mdiArea->size()
                                                        : mainFrame->GetWidget()->size() - QSize(0, 90);
   window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  // New windows cascade by one title bar each, so every window opens wholly inside the client area.
+  const int offset =
+      platform::gui::CascadeOffset(area.width(), area.height(), window->width(), window->height(),
+                                   static_cast<int>(mainFrame->m_mdiArea->subWindowList().size()) - 1,
+                                   window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+  window->move(offset, offset);
   const auto icon = AfxGetResources().icons.find(docTemplate->GetResourceId());
   window->setWindowIcon(icon != AfxGetResources().icons.end() ? platform::gui::GlyphIcon(icon->second)
                                                               : mainFrame->GetWidget()->windowIcon());

@@ -82,6 +82,16 @@ std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
   return windows;
 }
 
+// The client area that Cascade and Tile fill: all of it above the row of
+// minimised windows, which Arrange Icons lines up along the bottom edge.
+QSize ArrangedArea(QMdiArea* area) {
+  int iconRow = 0;
+  for (QMdiSubWindow* window : area->subWindowList()) {
+    if (!window->isHidden() && window->isMinimized()) iconRow = std::max(iconRow, window->height());
+  }
+  return area->viewport()->size() - QSize(0, iconRow);
+}
+
 void Apply(const std::vector<QMdiSubWindow*>& windows, const std::vector<CRect>& rects) {
   for (size_t i = 0; i < windows.size(); ++i) {
     windows[i]->setGeometry(rects[i].left, rects[i].top, rects[i].Width(), rects[i].Height());
@@ -350,14 +360,16 @@ void CMDIFrameWnd::MDICascade() {
   QStyleOptionTitleBar titleBar;
   titleBar.initFrom(windows.front());
   const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front());
-  const QSize area = m_mdiArea->viewport()->size();
+  const QSize area = ArrangedArea(m_mdiArea);
   Apply(windows, platform::gui::CascadeRects(area.width(), area.height(), static_cast<int>(windows.size()), step));
+  MDIIconArrange();
 }
 
 void CMDIFrameWnd::MDITile() {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(m_mdiArea);
-  const QSize area = m_mdiArea->viewport()->size();
+  const QSize area = ArrangedArea(m_mdiArea);
   Apply(windows, platform::gui::TileRects(area.width(), area.height(), static_cast<int>(windows.size())));
+  MDIIconArrange();
 }
 
 void CMDIFrameWnd::MDIIconArrange() {

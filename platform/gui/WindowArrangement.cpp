@@ -11,13 +11,18 @@ std::vector<CRect> CascadeRects(int width, int height, int count, int step) {
   step = std::max(1, step);
   const int w = std::max(width - (count - 1) * step, width * 3 / 4);
   const int h = std::max(height - (count - 1) * step, height * 3 / 4);
-  // Offsets that keep the whole window inside the area, at least the first.
-  const int positions = std::max(1, std::min((width - w) / step, (height - h) / step) + 1);
   for (int i = 0; i < count; ++i) {
-    const int offset = (i % positions) * step;
+    const int offset = CascadeOffset(width, height, w, h, i, step);
     rects.emplace_back(offset, offset, offset + w, offset + h);
   }
   return rects;
+}
+
+int CascadeOffset(int width, int height, int w, int h, int index, int step) {
+  step = std::max(1, step);
+  // Offsets that keep the whole window inside the area, at least the first.
+  const int positions = std::max(1, std::min((width - w) / step, (height - h) / step) + 1);
+  return (index % positions) * step;
 }
 
 std::vector<CRect> TileRects(int width, int height, int count) {

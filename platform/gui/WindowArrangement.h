@@ -15,6 +15,11 @@ namespace platform::gui {
 // the top left.
 std::vector<CRect> CascadeRects(int width, int height, int count, int step);
 
+// The offset from the top left, in both directions, of the window with this
+// index in a cascade of windows of w x h in a client area of width x height:
+// index x step, starting again at 0 where the window would no longer fit.
+int CascadeOffset(int width, int height, int w, int h, int index, int step);
+
 // Non-overlapping tiles that cover the area: up to three windows one above the
 // other at full width, more in ceil(sqrt(count)) columns (the first columns
 // take one window fewer when they do not divide evenly).

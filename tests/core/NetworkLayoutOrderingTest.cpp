@@ -135,6 +135,21 @@ TEST(NetworkLayoutCrossingsTest, LocalDownwardCountLeavesOutArcsIntoTheDummyEnd)
   EXPECT_EQ(layout.CountLocalCrossings({1, 2}, 1, true), 0);
 }
 
+// Counts beyond the int range: two levels of 310 nodes, every one joined to
+// every other, cross C(310, 2)^2 times in any order; and two levels of 50000
+// nodes, whose packed position pairs need more than 31 bits, still count the
+// one crossing of their last two arcs.
+TEST(NetworkLayoutCrossingsTest, CountsAndPositionPairsBeyondTheIntRange) {
+  std::vector<std::pair<int, int>> complete;
+  for (int i = 1; i <= 310; ++i)
+    for (int j = 0; j < 310; ++j) complete.emplace_back(i, j);
+  EXPECT_EQ(TwoLevels(310, 310, complete).CountCrossings(1, 2), 47895LL * 47895LL);
+
+  const CNetworkLayout wide = TwoLevels(50000, 50000, {{49999, 49999}, {50000, 49998}});
+  EXPECT_EQ(wide.CountCrossings(1, 2), 1);
+  EXPECT_EQ(wide.CountLocalCrossings({49999, 50000}, 1, false), 1);
+}
+
 TEST(NetworkLayoutOrderingTest, MeanPositions) {
   // Level 1: 1, 2, 3; level 2: 4 (from 1 and 2), 5 (from 3, leads only to the
   // end), 6 (from 2 and 3, leads to 7); level 3: 7; end 8.

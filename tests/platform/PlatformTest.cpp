@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/StableSort.h"
+#include "platform/TextFile.h"
 #include "platform/Trace.h"
 
 // state × 214013 + 2531011, output bits 16..30.
@@ -50,4 +53,21 @@ TEST(Clock, FakeClockReplacesTheRealOne) {
   EXPECT_EQ(platform::ElapsedMilliseconds(), 1234);
   platform::SetClockForTesting(nullptr);
   EXPECT_NE(platform::ElapsedMilliseconds(), 1234);
+}
+
+// Every byte comes back as written; what cannot be read or written says so,
+// a directory included (it opens but cannot be read).
+TEST(TextFile, RoundTripAndFailures) {
+  const std::filesystem::path directory = std::filesystem::temp_directory_path() / "varnek-textfile-test";
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directory(directory);
+  const std::string path = (directory / "file.txt").string();
+  const std::string text("line 1\r\nline 2\n\0end", 20);
+  ASSERT_TRUE(platform::WriteTextFile(path, text));
+  EXPECT_EQ(platform::ReadTextFile(path), text);
+  EXPECT_EQ(platform::ReadTextFile(directory.string()), std::nullopt);
+  EXPECT_EQ(platform::ReadTextFile((directory / "missing.txt").string()), std::nullopt);
+  EXPECT_FALSE(platform::WriteTextFile((directory / "missing" / "file.txt").string(), text));
+  EXPECT_FALSE(platform::WriteTextFile(directory.string(), text));
+  std::filesystem::remove_all(directory);
 }

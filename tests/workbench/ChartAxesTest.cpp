@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/gui/RecordingDC.h"
 #include "workbench/ChartAxes.h"
 #include "workbench/ChartFrame.h"
@@ -100,4 +102,29 @@ TEST(ChartAxes, TimeGridDarkensEveryFifthPeriod) {
   CRecordingDC single;
   DrawTimeGrid(&single, 10.0, 400, 100, 1);
   EXPECT_TRUE(single.Records().empty());
+}
+
+// Below a pixel per period the boundaries share pixels: each pixel gets the line
+// of its last boundary, so the colours are those a line per period leaves.
+TEST(ChartAxes, TimeGridDrawsOneLinePerPixel) {
+  const struct {
+    double scale;
+    int makespan;
+  } cases[] = {{0.3, 40}, {0.5, 23}, {1.0 / 3.0, 31}, {0.001, 100000}, {1.0, 12}, {2.5, 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    std::map<int, COLORREF> expected;
+    for (int t = 1; t < c.makespan; ++t) {
+      expected[50 + CeilToPixel(t * c.scale)] = t % 5 == 0 ? RGB(0, 0, 0) : RGB(200, 200, 200);
+    }
+    CRecordingDC dc;
+    DrawTimeGrid(&dc, c.scale, 400, 100, c.makespan);
+    std::map<int, COLORREF> drawn;
+    for (const DrawRecord& line : dc.RecordsOf(DrawRecord::Kind::Line)) {
+      EXPECT_EQ(drawn.count(line.rect.left), 0u);
+      drawn[line.rect.left] = line.pen.m_color;
+    }
+    EXPECT_EQ(drawn, expected);
+  }
+  EXPECT_EQ(LastLineOnPixel(1, 10, 0.0), 9);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "ChartTestProjects.h"
@@ -154,13 +155,25 @@ TEST(ResourceProfile, OddSchedulesAndHugeGridsDrawSoundly) {
     EXPECT_TRUE(StaysNear(dc, kClient, 0));
   }
   {
-    // 10000 units over 2000 periods: above the cell cap, so the grids and lines without blocks.
+    // 10000 units over 2000 periods: above the cell cap, so the grids and lines
+    // without blocks; the grids draw one line per pixel, the last that falls there.
     const auto huge = MakeChartProject({0, 2000, 0}, {0, 10000, 0}, {{1}, {2}, {}}, 10, {0, 0, 2000});
     CRecordingDC dc;
     view.DrawProfile(&dc, *huge, kClient);
     EXPECT_TRUE(dc.RecordsOf(DrawRecord::Kind::Rectangle).empty());
-    EXPECT_GT(dc.RecordsOf(DrawRecord::Kind::Line).size(), 10000u);
+    EXPECT_LT(dc.RecordsOf(DrawRecord::Kind::Line).size(), 700u);
     EXPECT_EQ(dc.Records().back().text, "10");
+  }
+  {
+    // An availability of INT_MAX puts the tick above it beyond INT_MAX; ten
+    // million periods and a million units still give one grid line per pixel.
+    const int duration = 10000000;
+    const auto vast = MakeChartProject({0, duration, 0}, {0, 1000000, 0}, {{1}, {2}, {}}, INT_MAX, {0, 0, duration});
+    CRecordingDC dc;
+    view.DrawProfile(&dc, *vast, kClient);
+    EXPECT_TRUE(HasText(dc, "2362231960"));
+    EXPECT_LT(dc.RecordsOf(DrawRecord::Kind::Line).size(), 700u);
+    EXPECT_TRUE(StaysNear(dc, kClient, 150));  // wide level labels reach left of the axis
   }
   {
     // Before any schedule: makespan 0, no usage, the frame and both level lines.

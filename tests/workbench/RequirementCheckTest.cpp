@@ -7,7 +7,7 @@
 
 namespace {
 
-// Two real activities 1 and 2 (shown 2 and 3) in a chain, two resource types of availability 4 and 3.
+// Two real activities 1 and 2 in a chain, two resource types of availability 4 and 3.
 CProject TwoTypeProject(std::vector<int> durations, std::vector<std::vector<int>> requirements) {
   return CProject(4, 2, {4, 3}, std::move(durations), std::move(requirements), {{1}, {2}, {3}, {}});
 }
@@ -26,12 +26,12 @@ TEST(RequirementExcessMessage, NamesTheFirstExcessOfAnActivityThatTakesTime) {
       {"one excess",
        {0, 2, 5, 0},
        {{0, 0}, {1, 1}, {2, 4}, {0, 0}},
-       "No schedule can be calculated: activity 3 requires 4 units of resource type 2, more than its availability "
+       "No schedule can be calculated: activity 2 requires 4 units of resource type 2, more than its availability "
        "of 3."},
       {"the first of two",
        {0, 2, 5, 0},
        {{0, 0}, {5, 0}, {2, 4}, {0, 0}},
-       "No schedule can be calculated: activity 2 requires 5 units of resource type 1, more than its availability "
+       "No schedule can be calculated: activity 1 requires 5 units of resource type 1, more than its availability "
        "of 4."},
   };
   for (const Case& c : cases) {

@@ -330,7 +330,7 @@ TEST_F(ScheduleCalculationTest, ARequirementAboveItsAvailabilityIsReportedBefore
   copy->SetResourceRequirement(2, 0, 5);
   const std::string warning = RequirementExcessMessage(*copy);
   EXPECT_EQ(warning,
-            "No schedule can be calculated: activity 3 requires 5 units of resource type 1, more than its "
+            "No schedule can be calculated: activity 2 requires 5 units of resource type 1, more than its "
             "availability of 4.");
   for (AlgorithmCode algorithm :
        {kAlgorithmConstructive, kAlgorithmBranchAndBound, kAlgorithmTabuSearch, kAlgorithmSTC}) {

@@ -1,3 +1,6 @@
+#include <QPoint>
+#include <QWidget>
+
 #include "WorkbenchFixture.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -38,6 +41,15 @@ TEST_F(WorkbenchTest, ShowAllProfilesActivatesExistingProfilesAndOpensTheMissing
   ASSERT_EQ(profiles.size(), 3u);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(profiles[k]->GetResource(), k);
   EXPECT_EQ(frame->GetActiveView(), profiles[2]);
+
+  // The windows cascade, each wholly inside the client area, none hiding another's title bar.
+  QPoint previous(-1, -1);
+  for (CMDIChildWnd* child : frame->GetChildren()) {
+    const QWidget* window = child->GetWidget();
+    EXPECT_TRUE(window->parentWidget()->rect().contains(window->geometry())) << child->GetWindowText();
+    EXPECT_GT(window->pos().y(), previous.y());
+    previous = window->pos();
+  }
 }
 
 TEST_F(WorkbenchTest, ViewCommandsFollowTheWindowsOfTheDocument) {

@@ -42,6 +42,16 @@ TEST(WindowArrangement, CascadeOffsetsEachWindowByOneTitleAndKeepsMostOfTheArea)
   EXPECT_EQ(many[7].left, 0);
 }
 
+TEST(WindowArrangement, ANewWindowsOffsetStartsAgainWhereItWouldNoLongerFit) {
+  // 600 x 450 in 800 x 600 leaves room for offsets 0 .. 144 in steps of 24.
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 0, 24), 0);
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 6, 24), 144);
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 7, 24), 0);
+  // A window as large as the area always opens at the top left; a step of 0 counts as 1.
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 800, 600, 3, 24), 0);
+  EXPECT_EQ(platform::gui::CascadeOffset(800, 600, 600, 450, 5, 0), 5);
+}
+
 TEST(WindowArrangement, TilesCoverTheAreaWithoutOverlapping) {
   EXPECT_EQ(TileRects(800, 600, 2), (std::vector<CRect>{{0, 0, 800, 300}, {0, 300, 800, 600}}));
   EXPECT_EQ(TileRects(800, 600, 3), (std::vector<CRect>{{0, 0, 800, 200}, {0, 200, 800, 400}, {0, 400, 800, 600}}));
@@ -97,6 +107,26 @@ TEST_F(WorkbenchTest, CascadeAndTileLeaveEveryDocumentWindowUsable) {
     ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_TILE_HORZ));
     for (int i = 0; i < count; ++i) {
       EXPECT_EQ(Geometry(stacked[i]), TileRects(client.width(), client.height(), count)[i]);
+    }
+  }
+}
+
+TEST_F(WorkbenchTest, CascadeAndTileKeepTheMinimisedWindowsInSight) {
+  ASSERT_TRUE(Start({WriteFile("three.rcp", kThreeTypes)}));
+  CMainFrame* frame = Frame();
+  for (int k = 0; k < 3; ++k) frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView), k, 0);
+  auto* area = frame->GetWidget()->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  QMdiSubWindow* minimised = area->subWindowList()[1];
+  minimised->showMinimized();
+  for (UINT command : {ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(frame->ExecuteCommand(command));
+    const QRect icon = minimised->geometry();
+    EXPECT_EQ(icon.bottom(), area->viewport()->rect().bottom());
+    for (QMdiSubWindow* window : area->subWindowList()) {
+      if (window == minimised) continue;
+      EXPECT_FALSE(window->geometry().intersects(icon)) << window->windowTitle().toStdString();
     }
   }
 }

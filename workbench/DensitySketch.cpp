@@ -23,7 +23,9 @@ DensityShape ComputeDensityShape(int a, int c, int b, int width, int height) {
     shape.lines = {{left, {W - 30, 15}}, {{W - 30, 15}, right}};
     shape.labels = {{"a", 55, true}, {"c = b", W - 30, true}};
   } else if (a < c && c < b) {
-    const int xc = static_cast<int>(static_cast<double>(c - a) / (b - a) * (W - 35) + 30);
+    // The peak sits between the foot points of a and b in proportion to c, so it never
+    // leaves the triangle, however close c lies to a or to b.
+    const int xc = static_cast<int>(static_cast<double>(c - a) / (b - a) * (W - 85) + 55);
     shape.lines = {{left, {xc, 15}}, {{xc, 15}, {xc, H - 30}}, {{xc, 15}, right}};
     shape.labels = {{"a", 55, true}, {"c", xc, false}, {"b", W - 30, true}};
   }

@@ -198,6 +198,8 @@ int CListBox::SetSel(int index, BOOL select) {
   QSignalBlocker blocker(list);
   for (int i = 0; i < list->count(); ++i)
     if (index == -1 || i == index) list->item(i)->setSelected(select != FALSE);
+  // A selected item is scrolled into view, so that a long list opens on its chosen items.
+  if (index != -1 && select != FALSE) list->scrollToItem(list->item(index));
   return 0;
 }
 

@@ -68,7 +68,8 @@ class CListBox : public CControl {
   int GetCurSel() const;     // single selection: the selected item or -1
   int SetCurSel(int index);  // single selection
   int GetSel(int index) const;
-  int SetSel(int index, BOOL select = TRUE);  // multiple selection; -1 means every item
+  // Multiple selection; -1 means every item. Selecting one item scrolls it into view.
+  int SetSel(int index, BOOL select = TRUE);
   int GetSelCount() const;
   int GetCaretIndex() const;  // the item that has the focus rectangle, 0 when none
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QListWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -337,6 +338,26 @@ TEST(Notifications, DropDownListsStartWithoutSelectionAndMultipleListsToggle) {
   });
   dialog.DoModal();
   EXPECT_EQ(seen, (std::vector<int>{-1, 1, 0, 1, 0, 1, 2, 3}));
+}
+
+TEST(Notifications, SelectingAnItemOfAMultipleListScrollsItIntoView) {
+  CProbeDialog dialog;
+  ModalDialogScript script;
+  bool lastVisible = false, firstVisibleAfterDeselect = false;
+  script.Then([&](CDialog&) {
+    CListBox& multi = dialog.List(IDC_MULTI);
+    for (int i = 3; i < 40; ++i) multi.AddString("item " + std::to_string(i));
+    auto* list = qobject_cast<QListWidget*>(detail::WidgetOf(&dialog, IDC_MULTI));
+    auto visible = [&](int i) { return list->viewport()->rect().contains(list->visualItemRect(list->item(i))); };
+    multi.SetSel(39, TRUE);
+    lastVisible = visible(39);
+    multi.SetSel(0, FALSE);
+    firstVisibleAfterDeselect = visible(0);
+    user::Click(dialog, IDCANCEL);
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(lastVisible);
+  EXPECT_FALSE(firstVisibleAfterDeselect);
 }
 
 TEST(Dialog, AnExceptionOfAHandlerClosesTheDialogAndReachesTheCaller) {

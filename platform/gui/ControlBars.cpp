@@ -66,11 +66,6 @@ bool CToolBar::IsButtonEnabled(UINT id) const {
   return action && action->isEnabled();
 }
 
-bool CToolBar::IsButtonChecked(UINT id) const {
-  QAction* action = FindButton(m_toolBar, id);
-  return action && action->isChecked();
-}
-
 std::string CToolBar::GetButtonToolTip(UINT id) const {
   QAction* action = FindButton(m_toolBar, id);
   return action ? action->toolTip().toStdString() : std::string();

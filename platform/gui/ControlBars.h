@@ -19,7 +19,6 @@ class CToolBar : public CWnd {
   BOOL LoadToolBar(UINT resourceId);
 
   bool IsButtonEnabled(UINT id) const;
-  bool IsButtonChecked(UINT id) const;
   std::string GetButtonToolTip(UINT id) const;
   // Presses the button as a user would: a disabled button does nothing.
   void PressButton(UINT id);

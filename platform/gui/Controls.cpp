@@ -150,13 +150,6 @@ int CListBox::DeleteString(int index) {
   return list->count();
 }
 
-void CListBox::ResetContent() {
-  if (auto* list = As<QListWidget>(Widget())) {
-    QSignalBlocker blocker(list);
-    list->clear();
-  }
-}
-
 int CListBox::GetCount() const {
   auto* list = As<QListWidget>(Widget());
   return list != nullptr ? list->count() : 0;

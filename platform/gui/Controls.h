@@ -62,7 +62,6 @@ class CListBox : public CControl {
   int AddString(const std::string& text);
   int InsertString(int index, const std::string& text);  // -1 appends
   int DeleteString(int index);                            // returns the count left
-  void ResetContent();
   int GetCount() const;
   std::string GetText(int index) const;
   int GetCurSel() const;     // single selection: the selected item or -1

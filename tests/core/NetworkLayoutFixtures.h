@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/NetworkLayout.h"
 
 // Predecessor lists in the order the project model builds them: by the
@@ -69,4 +71,17 @@ inline std::vector<std::vector<int>> RandomLayoutNetwork(unsigned seed, int n) {
   for (int i = 1; i <= n - 2; ++i)
     if (successors[i].empty()) successors[i].push_back(n - 1);
   return successors;
+}
+
+// A random network through the layout's first phases: levels, promotion,
+// dummy chains and level structures.
+inline CNetworkLayout RandomLevelled(unsigned seed, int n) {
+  const std::vector<std::vector<int>> successors = RandomLayoutNetwork(seed, n);
+  CNetworkLayout layout;
+  layout.LoadNetwork(n, successors, PredecessorsOf(successors));
+  EXPECT_TRUE(layout.AssignLevels());
+  layout.PromoteLevels();
+  layout.InsertDummyNodes();
+  layout.BuildLevelStructures();
+  return layout;
 }

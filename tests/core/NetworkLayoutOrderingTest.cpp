@@ -13,18 +13,6 @@
 
 namespace {
 
-// A random network levelled by the layout's own first phases.
-CNetworkLayout RandomLevelled(unsigned seed, int n) {
-  const std::vector<std::vector<int>> successors = RandomLayoutNetwork(seed, n);
-  CNetworkLayout layout;
-  layout.LoadNetwork(n, successors, PredecessorsOf(successors));
-  EXPECT_TRUE(layout.AssignLevels());
-  layout.PromoteLevels();
-  layout.InsertDummyNodes();
-  layout.BuildLevelStructures();
-  return layout;
-}
-
 // Shuffles the positions within every level.
 void ShufflePositions(CNetworkLayout& layout, std::mt19937& random) {
   std::vector<int> position = layout.GetLevelOrder().position;

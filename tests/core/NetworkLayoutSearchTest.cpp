@@ -24,13 +24,7 @@ class NetworkLayoutSearchTest : public testing::Test {
 
 // A random network after the mean-position ordering.
 CNetworkLayout Ordered(unsigned seed, int n) {
-  const std::vector<std::vector<int>> successors = RandomLayoutNetwork(seed, n);
-  CNetworkLayout layout;
-  layout.LoadNetwork(n, successors, PredecessorsOf(successors));
-  EXPECT_TRUE(layout.AssignLevels());
-  layout.PromoteLevels();
-  layout.InsertDummyNodes();
-  layout.BuildLevelStructures();
+  CNetworkLayout layout = RandomLevelled(seed, n);
   layout.OrderLevelsByMeanPosition();
   return layout;
 }

@@ -17,7 +17,7 @@
 #include "core/ScheduleGenerator.h"
 #include "platform/TextFile.h"
 
-// The projects of the core tests: built from plain lists, from one spec per
+// The projects of the core tests: built from plain lists, from one row per
 // activity, or drawn at random from a seed; and the data sets' files.
 
 // The text of a file; empty, with a test failure, when it cannot be read.
@@ -150,19 +150,19 @@ inline std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities
 // Small hand-checked projects of the constructive-scheme tests.
 namespace constructive_fixtures {
 
-struct ActivitySpec {
+struct ActivityRow {
   int duration;
   std::vector<int> requirements;
   std::vector<int> successors;
 };
 
-// A project from one spec per activity, in activity order.
-inline std::unique_ptr<CProject> MakeProjectFromSpecs(std::vector<int> availabilities,
-                                                      const std::vector<ActivitySpec>& activities) {
+// A project from one row per activity, in activity order.
+inline std::unique_ptr<CProject> MakeProjectFromRows(std::vector<int> availabilities,
+                                                      const std::vector<ActivityRow>& activities) {
   std::vector<int> durations;
   std::vector<std::vector<int>> requirements;
   std::vector<std::vector<int>> successors;
-  for (const ActivitySpec& a : activities) {
+  for (const ActivityRow& a : activities) {
     durations.push_back(a.duration);
     requirements.push_back(a.requirements);
     successors.push_back(a.successors);
@@ -172,23 +172,23 @@ inline std::unique_ptr<CProject> MakeProjectFromSpecs(std::vector<int> availabil
 }
 
 // Only the two dummies.
-inline std::unique_ptr<CProject> DummiesOnly() { return MakeProjectFromSpecs({1}, {{0, {0}, {1}}, {0, {0}, {}}}); }
+inline std::unique_ptr<CProject> DummiesOnly() { return MakeProjectFromRows({1}, {{0, {0}, {1}}, {0, {0}, {}}}); }
 
 // Activities 1 and 2 of duration 2 between the dummies, each needing the whole
 // availability of the one resource type: they cannot overlap.
 inline std::unique_ptr<CProject> TwoExclusive() {
-  return MakeProjectFromSpecs({2}, {{0, {0}, {1, 2}}, {2, {2}, {3}}, {2, {2}, {3}}, {0, {0}, {}}});
+  return MakeProjectFromRows({2}, {{0, {0}, {1, 2}}, {2, {2}, {3}}, {2, {2}, {3}}, {0, {0}, {}}});
 }
 
 // 0 -> {1, 2, 3} -> 4; durations 2, 3, 1; requirements 1, 2, 1 of an availability 2.
 inline std::unique_ptr<CProject> ThreeInParallel() {
-  return MakeProjectFromSpecs({2}, {{0, {0}, {1, 2, 3}}, {2, {1}, {4}}, {3, {2}, {4}}, {1, {1}, {4}}, {0, {0}, {}}});
+  return MakeProjectFromRows({2}, {{0, {0}, {1, 2, 3}}, {2, {1}, {4}}, {3, {2}, {4}}, {1, {1}, {4}}, {0, {0}, {}}});
 }
 
 // 0 -> 1 (d 2) -> 2 (d 1) -> 4 and 0 -> 3 (d 5) -> 4, no requirements.
 // ES = (0, 0, 2, 0, 5), LS = (0, 2, 4, 0, 5), critical path length 5.
 inline std::unique_ptr<CProject> TwoPaths() {
-  return MakeProjectFromSpecs({1}, {{0, {0}, {1, 3}}, {2, {0}, {2}}, {1, {0}, {4}}, {5, {0}, {4}}, {0, {0}, {}}});
+  return MakeProjectFromRows({1}, {{0, {0}, {1, 3}}, {2, {0}, {2}}, {1, {0}, {4}}, {5, {0}, {4}}, {0, {0}, {}}});
 }
 
 // The remaining capacity of a schedule: every activity reserved at its start.

@@ -84,6 +84,20 @@ std::unique_ptr<CProject> ReadProject(const std::string& relativePath) {
   return std::move(read.project);
 }
 
+// The 42 constructive runs tabu search starts from, in its order: directions
+// outer, rules SPT to LFT inner, serial before parallel.
+template <typename Consider>
+void ForEachConstructiveRun(Consider&& consider) {
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    for (RuleCode rule = kRuleSPT; rule <= kRuleLFT; ++rule) {
+      CSerialScheduleGenerator serial(rule, direction);
+      consider(serial);
+      CParallelScheduleGenerator parallel(rule, direction);
+      consider(parallel);
+    }
+  }
+}
+
 // The listener traffic of the 42 constructive runs, from the generators themselves.
 std::vector<Event> ConstructiveImprovements(const CProject& project) {
   std::vector<Event> events;
@@ -96,14 +110,7 @@ std::vector<Event> ConstructiveImprovements(const CProject& project) {
       events.push_back({'P', 0});
     }
   };
-  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
-    for (RuleCode rule = kRuleSPT; rule <= kRuleLFT; ++rule) {
-      CSerialScheduleGenerator serial(rule, direction);
-      consider(serial);
-      CParallelScheduleGenerator parallel(rule, direction);
-      consider(parallel);
-    }
-  }
+  ForEachConstructiveRun(consider);
   return events;
 }
 
@@ -445,14 +452,7 @@ StartTimeArray BestConstructiveSchedule(const CProject& project) {
     StartTimeArray starts = generator.GenerateSchedule(&project);
     if (best.empty() || starts.back() < best.back()) best = std::move(starts);
   };
-  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
-    for (RuleCode rule = kRuleSPT; rule <= kRuleLFT; ++rule) {
-      CSerialScheduleGenerator serial(rule, direction);
-      consider(serial);
-      CParallelScheduleGenerator parallel(rule, direction);
-      consider(parallel);
-    }
-  }
+  ForEachConstructiveRun(consider);
   return best;
 }
 

@@ -52,8 +52,8 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   report.nodes = generator.GetNodesExplored();
   report.cutsets = generator.GetCutsetsStored();
   report.starts = static_cast<std::int64_t>(startTimes.size());
-  const bool sent = WriteAll(fd, &report, sizeof report) &&
-                    WriteAll(fd, startTimes.data(), startTimes.size() * sizeof(int));
+  const bool sent =
+      WriteAll(fd, &report, sizeof report) && WriteAll(fd, startTimes.data(), startTimes.size() * sizeof(int));
   _exit(sent ? 0 : 1);
 }
 
@@ -64,7 +64,8 @@ bool ReadUntil(int fd, std::string& received, double limitSeconds) {
   for (;;) {
     int timeout = -1;
     if (limitSeconds > 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
       timeout = static_cast<int>(left.count()) + 1;
     }

@@ -1,11 +1,11 @@
 #include "bench/DotDrawing.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace {
 

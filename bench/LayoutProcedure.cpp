@@ -66,8 +66,9 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
     budget = static_cast<int>(value);
   }
   const std::string dotProgram = options.Get("dot", "");
-  std::printf("# file\tn\tN\tL\tdummies\tcrossings_ordering\tcrossings_search\tcrossings_end\titerations\t"
-              "phases_ms\ttotal_ms\tdrawn_crossings\tdot_crossings\n");
+  std::printf(
+      "# file\tn\tN\tL\tdummies\tcrossings_ordering\tcrossings_search\tcrossings_end\titerations\t"
+      "phases_ms\ttotal_ms\tdrawn_crossings\tdot_crossings\n");
   Sums sums;
   int status = 0;
   for (const std::string& path : files) {
@@ -124,12 +125,13 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   const int count = sums.networks;
   std::string share = "-";
   if (sums.compared) share = Mean(100.0 * sums.notWorse, sums.compared) + "%";
-  std::printf("# networks %d\tmean crossings ordering %s search %s end %s drawn %s dot %s\tmean iterations %s\t"
-              "phases ms mean %s max %lld\ttotal ms mean %s max %lld\tdrawn <= dot %s\n",
-              count, Mean(sums.ordering, count).c_str(), Mean(sums.search, count).c_str(), Mean(sums.end, count).c_str(),
-              Mean(sums.drawn, count).c_str(), sums.compared ? Mean(sums.dot, sums.compared).c_str() : "-",
-              Mean(sums.iterations, count).c_str(), Mean(sums.phaseMs, count).c_str(), sums.maxPhaseMs,
-              Mean(sums.totalMs, count).c_str(), sums.maxTotalMs, share.c_str());
+  std::printf(
+      "# networks %d\tmean crossings ordering %s search %s end %s drawn %s dot %s\tmean iterations %s\t"
+      "phases ms mean %s max %lld\ttotal ms mean %s max %lld\tdrawn <= dot %s\n",
+      count, Mean(sums.ordering, count).c_str(), Mean(sums.search, count).c_str(), Mean(sums.end, count).c_str(),
+      Mean(sums.drawn, count).c_str(), sums.compared ? Mean(sums.dot, sums.compared).c_str() : "-",
+      Mean(sums.iterations, count).c_str(), Mean(sums.phaseMs, count).c_str(), sums.maxPhaseMs,
+      Mean(sums.totalMs, count).c_str(), sums.maxTotalMs, share.c_str());
   return status;
 }
 

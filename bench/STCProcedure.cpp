@@ -133,18 +133,17 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
 const bool kRegistered = RegisterBenchProcedure(
     {"stc",
      "STC robust schedule; --base constructive (--scheme, --direction, --rule), bb (no time limit), tabu "
-     "(--time-limit, default 1) or library (--library); deadline by --service-level (default 0.95); makespan = buffered; extra: "
+     "(--time-limit, default 1) or library (--library); deadline by --service-level (default 0.95); makespan = "
+     "buffered; extra: "
      "baseline_makespan deadline stc_before stc_after buffers analysis_ms buffering_ms",
      {"base", "service-level"},
      [](const BenchOptions& options) {
        const double level = ServiceLevel(options);
        std::vector<BenchRun> runs;
        for (Base& base : SelectedBases(options))
-         runs.push_back({"stc/" + base.label, true,
-                         [create = base.create, level](const CProject& project) {
-                           return RunSTC(project, create, level);
-                         },
-                         true});
+         runs.push_back(
+             {"stc/" + base.label, true,
+              [create = base.create, level](const CProject& project) { return RunSTC(project, create, level); }, true});
        return runs;
      }});
 

@@ -9,7 +9,9 @@
 namespace {
 
 const bool kRegistered = RegisterBenchProcedure(
-    {"tabu", "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations", {},
+    {"tabu",
+     "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations",
+     {},
      [](const BenchOptions& options) {
        const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
        return std::vector<BenchRun>{{"tabu", true, [seconds](const CProject& project) {

@@ -68,8 +68,8 @@ std::string FindNetworkFault(const NetworkData& network) {
     if (dummy && d != 0) return Activity(i) + " is a dummy and must have duration 0, not " + std::to_string(d);
     if (!HasSize(network.requirements[i], K))
       return Activity(i) + " has " +
-             CountOf(static_cast<long long>(network.requirements[i].size()), "requirement", "requirements") +
-             " for " + CountOf(K, "resource type", "resource types");
+             CountOf(static_cast<long long>(network.requirements[i].size()), "requirement", "requirements") + " for " +
+             CountOf(K, "resource type", "resource types");
     for (int k = 0; k < K; ++k) {
       const int r = network.requirements[i][k];
       if (r < 0)

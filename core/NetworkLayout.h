@@ -11,10 +11,10 @@ class CProject;
 // Successor and predecessor lists keep the project's order; a long arc is
 // rewired through its chain of dummies in place.
 struct LayeredNetwork {
-  int n = 0;           // activities
-  int N = 0;           // nodes: activities and dummies
-  int L = 0;           // level of the dummy end, the last level
-  int dummyCount = 0;  // N - n
+  int n = 0;               // activities
+  int N = 0;               // nodes: activities and dummies
+  int L = 0;               // level of the dummy end, the last level
+  int dummyCount = 0;      // N - n
   std::vector<int> level;  // per node; -1 while unlevelled
   std::vector<std::vector<int>> successors;
   std::vector<std::vector<int>> predecessors;
@@ -38,10 +38,10 @@ struct LevelOrder {
 // What one layout measured, for the benchmark and the tests. Crossing counts
 // are 64-bit: two levels with m arcs between them can cross m (m - 1) / 2 times.
 struct LayoutStatistics {
-  long long crossingsAfterOrdering = 0;   // after the mean-position ordering
-  long long crossingsAfterSearch = 0;     // after the crossing-reduction search
+  long long crossingsAfterOrdering = 0;       // after the mean-position ordering
+  long long crossingsAfterSearch = 0;         // after the crossing-reduction search
   long long crossingsAfterTransposition = 0;  // after the final transposition, before the coordinates
-  int orderingRotations = 0;       // starting orders of the mean-position ordering
+  int orderingRotations = 0;                  // starting orders of the mean-position ordering
   int searchIterations = 0;
   long long searchMilliseconds = 0;
   long long totalMilliseconds = 0;
@@ -164,9 +164,8 @@ class CNetworkLayout {
   bool TrySwapDummyChains(int a, int b, int level, bool down);
   Medians ComputeMedians() const;
   ConflictMarks MarkTypeOneConflicts();
-  Alignment AlignVertically(const std::vector<std::vector<int>>& medians,
-                            const std::vector<std::vector<int>>& marks, bool leftToRight,
-                            bool topDown) const;
+  Alignment AlignVertically(const std::vector<std::vector<int>>& medians, const std::vector<std::vector<int>>& marks,
+                            bool leftToRight, bool topDown) const;
   void PlaceBlock(int v, Compaction& compaction, const Alignment& alignment, bool left) const;
 
  private:

@@ -33,8 +33,8 @@ void CNetworkLayout::AssignCoordinates() {
   for (int r = 0; r < 4; ++r) {
     const bool topDown = r < 2;
     const bool left = r % 2 == 0;
-    const Alignment alignment = AlignVertically(topDown ? medians.upper : medians.lower,
-                                                topDown ? marks.upper : marks.lower, left, topDown);
+    const Alignment alignment =
+        AlignVertically(topDown ? medians.upper : medians.lower, topDown ? marks.upper : marks.lower, left, topDown);
     Compaction compaction{std::vector<int>(N, kUndefined), std::vector<int>(N), std::vector<int>(N, kInfinity)};
     for (int v = 0; v < N; ++v) compaction.sink[v] = v;
     for (int v = 0; v < N; ++v)
@@ -120,11 +120,10 @@ void CNetworkLayout::UntangleInnerSegments() {
         const int b = members[k];
         if (!isInnerStart(b)) continue;
         const int successorB = m_network.successors[b][0];
-        const bool cross = (posA < pos[b] && posSuccessorA > pos[successorB]) ||
-                           (posA > pos[b] && posSuccessorA < pos[successorB]);
+        const bool cross =
+            (posA < pos[b] && posSuccessorA > pos[successorB]) || (posA > pos[b] && posSuccessorA < pos[successorB]);
         if (!cross) continue;
-        if (down ? TrySwapDummyChains(successorA, successorB, l + 1, true)
-                 : TrySwapDummyChains(a, b, l - 1, false))
+        if (down ? TrySwapDummyChains(successorA, successorB, l + 1, true) : TrySwapDummyChains(a, b, l - 1, false))
           changed = true;
       }
     }
@@ -219,8 +218,8 @@ CNetworkLayout::ConflictMarks CNetworkLayout::MarkTypeOneConflicts() {
 }
 
 CNetworkLayout::Alignment CNetworkLayout::AlignVertically(const std::vector<std::vector<int>>& medians,
-                                                          const std::vector<std::vector<int>>& marks,
-                                                          bool leftToRight, bool topDown) const {
+                                                          const std::vector<std::vector<int>>& marks, bool leftToRight,
+                                                          bool topDown) const {
   const int N = m_network.N;
   const int L = m_network.L;
   const auto& pos = m_order.position;

@@ -117,8 +117,7 @@ double CNetworkLayout::GetSuccessorMeanPosition(int node) const {
 double CNetworkLayout::GetCombinedMeanPosition(int node) const {
   const auto& successors = m_network.successors[node];
   if (successors.size() == 1 && IsDummyEnd(successors[0])) return 2 * GetPredecessorMeanPosition(node);
-  return static_cast<double>(static_cast<float>(GetSuccessorMeanPosition(node))) +
-         GetPredecessorMeanPosition(node);
+  return static_cast<double>(static_cast<float>(GetSuccessorMeanPosition(node))) + GetPredecessorMeanPosition(node);
 }
 
 namespace {

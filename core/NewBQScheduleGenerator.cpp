@@ -269,7 +269,8 @@ void CNewBQScheduleGenerator::ReleaseSearchState() {
 CNewBQScheduleGenerator::LevelState& CNewBQScheduleGenerator::Level(int level) {
   // A child completes at least one activity on entry, so a path has at most N
   // levels below the root; the table never grows while nodes hold entries.
-  if (level >= static_cast<int>(m_levels.size())) Raise(kInconsistentState, "the search went deeper than its activities");
+  if (level >= static_cast<int>(m_levels.size()))
+    Raise(kInconsistentState, "the search went deeper than its activities");
   LevelState& state = m_levels[level];
   if (state.rowActivities.empty()) {
     ChargeMemory(2 * std::size_t(m_N) * sizeof(int) + 3 * std::size_t(m_W) * sizeof(std::uint32_t) +
@@ -362,8 +363,8 @@ const CSavedCutset_IDA2* CNewBQScheduleGenerator::SaveCutset(const CSavedCutset_
     std::copy(state.GetActivities(), state.GetActivities() + m, times);
     std::copy(state.GetFinishTimes(), state.GetFinishTimes() + m, times + m);
   }
-  const CSavedCutset_IDA2& record = m_cutsets.emplace_back(m, times, times + m, state.GetLevel(), state.GetTime(),
-                                                           saved.bits, state.GetParent());
+  const CSavedCutset_IDA2& record =
+      m_cutsets.emplace_back(m, times, times + m, state.GetLevel(), state.GetTime(), saved.bits, state.GetParent());
   saved.records.emplace_back(state.GetTime(), &record);
   ++m_cutsetsStored;
   return &record;

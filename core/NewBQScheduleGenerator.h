@@ -16,9 +16,9 @@
 // guard bit above its value bits, fields never straddling two words.
 struct PackedLayout {
   int words = 0;
-  std::vector<int> fieldWord;   // per resource type
-  std::vector<int> fieldShift;  // lowest bit of the field in its word
-  std::vector<int> fieldWidth;  // value bits plus the guard bit
+  std::vector<int> fieldWord;           // per resource type
+  std::vector<int> fieldShift;          // lowest bit of the field in its word
+  std::vector<int> fieldWidth;          // value bits plus the guard bit
   std::vector<std::uint32_t> capacity;  // availabilities with their guard bits
   std::vector<std::uint32_t> guard;     // the guard bits alone
 };
@@ -81,8 +81,8 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   // completed activities' finish times taken from the search's finish times.
   // A result of at least the current best makespan means the alternative is
   // dropped.
-  int BoundAlternative(const int* rowActivities, const int* rowFinishTimes, int m, std::uint64_t delayed,
-                       int tnext, const std::uint32_t* completed);
+  int BoundAlternative(const int* rowActivities, const int* rowFinishTimes, int m, std::uint64_t delayed, int tnext,
+                       const std::uint32_t* completed);
 
   // Work done by the last run.
   std::int64_t GetNodesExplored() const { return m_nodesExplored; }
@@ -156,7 +156,7 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   struct CutsetGroup {
     const std::uint32_t* bits;
     std::uint64_t hash;
-    int next;  // the next group of the same bucket, or -1
+    int next;                                                       // the next group of the same bucket, or -1
     std::vector<std::pair<int, const CSavedCutset_IDA2*>> records;  // decision time, record
   };
   int FindCutsetGroup(const std::uint32_t* cutset, std::uint64_t hash) const;
@@ -216,12 +216,12 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_fullTails;
   std::vector<int> m_tails;
   std::vector<std::vector<int>> m_chains;  // the critical successor chain, end excluded
-  int m_P = 0;  // 64-bit words per packed vector: the layout's 32-bit words in pairs
+  int m_P = 0;                             // 64-bit words per packed vector: the layout's 32-bit words in pairs
   std::vector<PackedWord> m_guard;
   std::vector<PackedWord> m_capacity;
   std::vector<PackedWord> m_requirementVectors;  // P words per activity
-  std::vector<std::uint32_t> m_predecessorSets;     // W words per activity
-  std::vector<std::uint32_t> m_successorSets;       // transitive, W words per activity
+  std::vector<std::uint32_t> m_predecessorSets;  // W words per activity
+  std::vector<std::uint32_t> m_successorSets;    // transitive, W words per activity
   std::vector<std::uint32_t> m_allActivities;
 
   // The search.
@@ -244,7 +244,7 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   // Scratch of the bounds.
   std::vector<int> m_earliestFinish;
   std::vector<int> m_segmentEnds;
-  std::vector<int> m_segmentActivities;  // -1: a segment that nothing holds
+  std::vector<int> m_segmentActivities;         // -1: a segment that nothing holds
   std::vector<PackedWord> m_segmentCapacities;  // P words per segment: the capacity its holder leaves
   std::vector<std::uint32_t> m_candidates;
   std::vector<PackedWord> m_freed;

@@ -64,8 +64,7 @@ double CProject::GetResourceStrength(int k) const {
   ComputeUsage(m_earliestStarts, k, peak);
   const int largestRequirement = GetMaximumRequirement(k);
   if (largestRequirement == peak) return -1.0;
-  return static_cast<double>(m_availabilities[k] - largestRequirement) /
-         static_cast<double>(peak - largestRequirement);
+  return static_cast<double>(m_availabilities[k] - largestRequirement) / static_cast<double>(peak - largestRequirement);
 }
 
 double CProject::GetResourceConstrainedness(int k) const {

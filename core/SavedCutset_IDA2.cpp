@@ -6,9 +6,7 @@ namespace {
 // The code of the search's internal consistency error.
 constexpr int kInconsistentState = 1;
 
-bool Contains(const std::uint32_t* set, int activity) {
-  return (set[activity >> 5] >> (activity & 31)) & 1u;
-}
+bool Contains(const std::uint32_t* set, int activity) { return (set[activity >> 5] >> (activity & 31)) & 1u; }
 }  // namespace
 
 bool CSavedCutset_IDA2::IsOnPathOf(const CSavedCutset_IDA2& current) const {
@@ -22,8 +20,7 @@ bool CSavedCutset_IDA2::IsOnPathOf(const CSavedCutset_IDA2& current) const {
   return false;
 }
 
-bool CSavedCutset_IDA2::Dominates(const CSavedCutset_IDA2& current, const std::uint32_t* completed,
-                                  int W) const {
+bool CSavedCutset_IDA2::Dominates(const CSavedCutset_IDA2& current, const std::uint32_t* completed, int W) const {
   if (m_t > current.m_t) return false;
   for (int w = 0; w < W; ++w)
     if (m_bits[w] != current.m_bits[w]) return false;

@@ -13,8 +13,8 @@
 // the node's own row and cutset).
 class CSavedCutset_IDA2 {
  public:
-  CSavedCutset_IDA2(int m, const int* activities, const int* finishTimes, int level, int t,
-                    const std::uint32_t* bits, const CSavedCutset_IDA2* parent)
+  CSavedCutset_IDA2(int m, const int* activities, const int* finishTimes, int level, int t, const std::uint32_t* bits,
+                    const CSavedCutset_IDA2* parent)
       : m_bits(bits),
         m_level(level),
         m_m(m),

@@ -16,12 +16,13 @@ bool IsShort(const CProject* project, int activity, const int* period, int K) {
 bool CScheduleGenerator::IsWithinProfileBudget(const CProject* project, std::int64_t periods) {
   const std::int64_t cells = periods * project->GetNumberOfResources();
   if (cells <= kProfileBudgetCells) return true;
-  platform::Trace("No schedule: a horizon of %lld periods over %s needs %lld MiB of capacity profile, more than "
-                  "the %lld MiB allowed\n",
-                  static_cast<long long>(periods),
-                  CountOf(project->GetNumberOfResources(), "resource type", "resource types").c_str(),
-                  static_cast<long long>(cells * sizeof(int) >> 20),
-                  static_cast<long long>(kProfileBudgetCells * sizeof(int) >> 20));
+  platform::Trace(
+      "No schedule: a horizon of %lld periods over %s needs %lld MiB of capacity profile, more than "
+      "the %lld MiB allowed\n",
+      static_cast<long long>(periods),
+      CountOf(project->GetNumberOfResources(), "resource type", "resource types").c_str(),
+      static_cast<long long>(cells * sizeof(int) >> 20),
+      static_cast<long long>(kProfileBudgetCells * sizeof(int) >> 20));
   return false;
 }
 

@@ -66,8 +66,6 @@ class CScheduleGenerator {
   // none. No start that covers such a period can fit, which lets a start
   // search skip past it; each period is tested for all types before the
   // next, so a shortage is found after as few periods as possible.
-  int FirstShortPeriod(const CProject* project, int activity, int start,
-                       const RemainingCapacityProfile& profile) const;
-  int LastShortPeriod(const CProject* project, int activity, int start,
-                      const RemainingCapacityProfile& profile) const;
+  int FirstShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
+  int LastShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
 };

@@ -99,8 +99,7 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   return result;
 }
 
-std::vector<int> CTSScheduleGenerator::BuildInitialSchedule(const CProject* project,
-                                                            const std::vector<int>& oldToNew) {
+std::vector<int> CTSScheduleGenerator::BuildInitialSchedule(const CProject* project, const std::vector<int>& oldToNew) {
   const int n = project->GetNumberOfActivities();
   int bestMakespan = INT_MAX;
   StartTimeArray best;
@@ -225,16 +224,14 @@ void CTSScheduleGenerator::DecodeCurrentList(const int* list) {
   m_prefixLatestFinish[1] = -1;  // nothing placed yet
   for (int position = 1; position < m_listEnd; ++position) {
     const int a = list[position];
-    m_prefixLatestFinish[position + 1] =
-        std::max(m_prefixLatestFinish[position], m_listStarts[a] + m_durations[a]);
+    m_prefixLatestFinish[position + 1] = std::max(m_prefixLatestFinish[position], m_listStarts[a] + m_durations[a]);
   }
 }
 
 void CTSScheduleGenerator::ResetPrefix() {
   const std::size_t stride = m_sumOfDurations;
   m_prefixCapacity.resize(m_K * stride);
-  for (int k = 0; k < m_K; ++k)
-    std::fill_n(m_prefixCapacity.begin() + k * stride, stride, m_availability[k]);
+  for (int k = 0; k < m_K; ++k) std::fill_n(m_prefixCapacity.begin() + k * stride, stride, m_availability[k]);
   m_prefixEnd = 1;
 }
 

@@ -70,7 +70,7 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   std::vector<std::vector<int>> m_successors;
   int m_sumOfDurations = 0;
   int m_cutOffMakespan = 0;
-  int m_words = 0;                             // 32-bit words per bit set
+  int m_words = 0;                               // 32-bit words per bit set
   std::vector<std::uint32_t> m_predecessorSets;  // n sets of m_words words
   std::vector<std::uint32_t> m_successorSets;
   std::vector<int> m_freeCapacity;  // decoding profile, row k at k * sum of durations

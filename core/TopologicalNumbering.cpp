@@ -20,7 +20,8 @@ TopologicalNumbering ComputeTopologicalNumbering(const CProject& project) {
   }
   // An arc back into the start numbers it twice, so the count alone could hide
   // an activity that was never numbered.
-  numbering.complete = static_cast<int>(numbering.oldNumber.size()) == n &&
-                       std::find(numbering.newNumber.begin(), numbering.newNumber.end(), -1) == numbering.newNumber.end();
+  numbering.complete =
+      static_cast<int>(numbering.oldNumber.size()) == n &&
+      std::find(numbering.newNumber.begin(), numbering.newNumber.end(), -1) == numbering.newNumber.end();
   return numbering;
 }

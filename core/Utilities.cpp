@@ -9,7 +9,7 @@ namespace {
 
 const int* IntRecord(const void* element) { return *static_cast<const int* const*>(element); }
 
-constexpr int kCentralBinomials[19] = {2,   2,   2,    3,    6,    10,    20,    35,    70,   126,
+constexpr int kCentralBinomials[19] = {2,   2,   2,   3,    6,    10,   20,    35,    70,   126,
                                        252, 462, 924, 1716, 3432, 6435, 12870, 24310, 48620};
 
 // The nearest double to 1/32767: one draw of the stream scaled onto 0.0..1.0.

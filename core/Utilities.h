@@ -38,8 +38,8 @@ void AddIfAbsentCounted(int* array, int* count, int v);
 // C(m, m div 2) for m <= 18, at least 2; the value of 18 beyond.
 int CentralBinomial(int m);
 
-int RoundToInt(double x);  // floor(x + 0.5)
-double Random01();         // one draw, 0.0..1.0 both ends included
+int RoundToInt(double x);       // floor(x + 0.5)
+double Random01();              // one draw, 0.0..1.0 both ends included
 int RandomInt(int lo, int hi);  // one draw, lo..hi
 
 platform::ColorRef BlendColors(platform::ColorRef a, platform::ColorRef b);

@@ -11,8 +11,7 @@ namespace platform {
 class SchedulingError : public std::runtime_error {
  public:
   explicit SchedulingError(int code)
-      : std::runtime_error("scheduling procedure stopped with internal error " + std::to_string(code)),
-        m_code(code) {}
+      : std::runtime_error("scheduling procedure stopped with internal error " + std::to_string(code)), m_code(code) {}
   int Code() const { return m_code; }
 
  private:

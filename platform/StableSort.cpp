@@ -9,8 +9,8 @@ namespace {
 
 // Bottom-up merge sort over raw elements; runs of equal elements keep their order
 // because a merge takes from the left run while the left element is not greater.
-void MergeRuns(const unsigned char* from, unsigned char* to, std::size_t count, std::size_t size,
-               std::size_t width, CompareFunction compare) {
+void MergeRuns(const unsigned char* from, unsigned char* to, std::size_t count, std::size_t size, std::size_t width,
+               CompareFunction compare) {
   for (std::size_t lo = 0; lo < count; lo += 2 * width) {
     std::size_t mid = lo + width < count ? lo + width : count;
     std::size_t hi = lo + 2 * width < count ? lo + 2 * width : count;

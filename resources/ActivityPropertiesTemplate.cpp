@@ -20,15 +20,15 @@ std::vector<ControlTemplate> ActivityBasicsControls(const std::string& listLabel
 const DialogTemplate& ActivityPropertiesTemplate() {
   static const DialogTemplate dialog = [] {
     DialogTemplate properties{IDD_ACTIVITY_PROPERTIES,
-                          "Edit Activity Properties",
-                          397,
-                          196,
-                          "MS Sans Serif",
-                          8,
-                          {
-                              {ControlKind::DefPushButton, IDOK, "OK", 340, 7, 50, 14},
-                              {ControlKind::PushButton, IDCANCEL, "Cancel", 340, 24, 50, 14},
-                          }};
+                              "Edit Activity Properties",
+                              397,
+                              196,
+                              "MS Sans Serif",
+                              8,
+                              {
+                                  {ControlKind::DefPushButton, IDOK, "OK", 340, 7, 50, 14},
+                                  {ControlKind::PushButton, IDCANCEL, "Cancel", 340, 24, 50, 14},
+                              }};
     for (ControlTemplate& control : ActivityBasicsControls("Successors:", IDC_SUCCESSORS))
       properties.controls.push_back(std::move(control));
     const std::vector<ControlTemplate> distribution{

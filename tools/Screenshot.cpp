@@ -10,6 +10,8 @@
 // grabs the whole screen, with the window manager's frames and captions;
 // --locks shows the named keyboard locks as on (and the others as off).
 
+#include "platform/gui/Screenshot.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +19,6 @@
 #include <string>
 
 #include "platform/gui/MDIFrameWnd.h"
-#include "platform/gui/Screenshot.h"
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
 
@@ -64,5 +65,6 @@ int main(int argc, char** argv) {
                  "[--select ACTIVITY] [--maximize] [--screen] [--locks caps,num,scroll]\n");
     return 2;
   }
-  return platform::gui::TakeScreenshot(argc, argv, [] { return std::make_unique<CDURVApp>(); }, request);
+  return platform::gui::TakeScreenshot(
+      argc, argv, [] { return std::make_unique<CDURVApp>(); }, request);
 }

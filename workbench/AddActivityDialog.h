@@ -36,7 +36,7 @@ class CAddActivityDialog : public CDialog {
   CProject* m_project;  // not owned
   int m_activity;
   int m_selectedResourceType = -1;
-  std::vector<int> m_allowedList;        // activities offered as predecessors, increasing
-  std::vector<int> m_predecessorFlags;   // per activity, 1 where chosen
+  std::vector<int> m_allowedList;       // activities offered as predecessors, increasing
+  std::vector<int> m_predecessorFlags;  // per activity, 1 where chosen
   PendingRequirements m_requirements;
 };

@@ -151,8 +151,7 @@ int FindLargestUnplaced(const std::vector<ProfileItem>& items, const std::vector
 std::vector<const ProfileItem*> SortByWorkContent(const std::vector<ProfileItem>& items) {
   std::vector<std::array<int, 2>> records;
   for (int j = 0; j < static_cast<int>(items.size()); ++j) {
-    const long long work =
-        static_cast<long long>(std::max(0, items[j].requirement)) * std::max(0, items[j].duration);
+    const long long work = static_cast<long long>(std::max(0, items[j].requirement)) * std::max(0, items[j].duration);
     records.push_back({static_cast<int>(std::min<long long>(work, INT_MAX)), j});
   }
   std::vector<const int*> order;

@@ -246,9 +246,9 @@ CDURVApp::RunResult CDURVApp::RunSelectedAlgorithm() {
   if (!HasOpenDocument() || GetOpenDocument()->GetActiveProject() == nullptr) return RunResult::Cancelled;
   CDURVDoc* document = GetOpenDocument();
   const CProject& project = *document->GetActiveProject();
-  const bool resourceConstrained =
-      m_selectedAlgorithm == kAlgorithmConstructive || m_selectedAlgorithm == kAlgorithmBranchAndBound ||
-      m_selectedAlgorithm == kAlgorithmTabuSearch || m_selectedAlgorithm == kAlgorithmSTC;
+  const bool resourceConstrained = m_selectedAlgorithm == kAlgorithmConstructive ||
+                                   m_selectedAlgorithm == kAlgorithmBranchAndBound ||
+                                   m_selectedAlgorithm == kAlgorithmTabuSearch || m_selectedAlgorithm == kAlgorithmSTC;
   if (resourceConstrained && !CheckRequirementsFit(project)) return RunResult::Cancelled;
 
   std::unique_ptr<CScheduleGenerator> generator;
@@ -429,9 +429,7 @@ void CDURVApp::OnShowProjectNetwork() {
   }
 }
 
-void CDURVApp::OnUpdateShowProjectNetwork(CCmdUI* cmdUI) {
-  cmdUI->Enable(HasOpenDocument() && !HasNetworkView());
-}
+void CDURVApp::OnUpdateShowProjectNetwork(CCmdUI* cmdUI) { cmdUI->Enable(HasOpenDocument() && !HasNetworkView()); }
 
 void CDURVApp::OnShowAllProfiles() { ShowAllProfiles(); }
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/gui/MessageBox.h"
 #include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/WinApp.h"
 #include "workbench/NewProject.h"
 

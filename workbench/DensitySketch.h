@@ -17,7 +17,7 @@ struct DensityLine {
 
 struct DensityLabel {
   std::string text;
-  int x;          // the centre of the label, or its left edge when not centred
+  int x;  // the centre of the label, or its left edge when not centred
   bool centred;
 };
 

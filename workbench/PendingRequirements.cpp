@@ -10,7 +10,8 @@ PendingRequirements::PendingRequirements(const CProject& project, int activity)
 
 void PendingRequirements::FillTypes(CDialog& dialog) const {
   auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_ACTIVITY_RESOURCE_TYPE));
-  for (int k = 0; k < m_project->GetNumberOfResources(); ++k) combo->AddString("Resource type " + std::to_string(k + 1));
+  for (int k = 0; k < m_project->GetNumberOfResources(); ++k)
+    combo->AddString("Resource type " + std::to_string(k + 1));
   combo->SetCurSel(0);
   static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_REQUIREMENT_SPIN))->SetRange(0, m_project->GetAvailability(0));
 }

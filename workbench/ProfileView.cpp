@@ -50,7 +50,7 @@ PlacementGrid CProfileView::BuildSkyline(const CProject& project, int k) {
 std::vector<GridBlock> CProfileView::ComputeBlocks(const CProject& project) const {
   try {
     return DecomposeBlocks(m_appearance == kAppearanceContiguousBlocks ? BuildContiguousBlocks(project, m_resource)
-                                             : BuildSkyline(project, m_resource));
+                                                                       : BuildSkyline(project, m_resource));
   } catch (const std::bad_alloc&) {
     return {};
   }
@@ -128,8 +128,8 @@ void CProfileView::DrawUnitGrid(CDC* dc, int yTop, double unitScale, int xRight,
   }
 }
 
-void CProfileView::DrawActivityBlocks(CDC* dc, const std::vector<GridBlock>& blocks, double timeScale,
-                                      double unitScale, int yTop, int size) const {
+void CProfileView::DrawActivityBlocks(CDC* dc, const std::vector<GridBlock>& blocks, double timeScale, double unitScale,
+                                      int yTop, int size) const {
   for (const GridBlock& block : blocks) {
     CBrush brush(GetActivityFillColor(m_palette, block.activity));
     CPen pen(PS_SOLID, 1, GetActivityOutlineColor(m_palette, block.activity));

@@ -56,8 +56,7 @@ RobustDataReading ReadRobustData(const std::string& text, const CProject& projec
   for (int i = 0; i < n; ++i) {
     int values[5];
     for (int& value : values) {
-      if (!(stream >> token))
-        return Rejected(Format("the file holds fewer than %d groups of five integers", n));
+      if (!(stream >> token)) return Rejected(Format("the file holds fewer than %d groups of five integers", n));
       if (const std::string refused = ParseDecimal(token, value); !refused.empty()) return Rejected(refused);
     }
     data.w[i] = values[1], data.a[i] = values[2], data.c[i] = values[3], data.b[i] = values[4];

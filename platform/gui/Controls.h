@@ -61,7 +61,7 @@ class CListBox : public CControl {
  public:
   int AddString(const std::string& text);
   int InsertString(int index, const std::string& text);  // -1 appends
-  int DeleteString(int index);                            // returns the count left
+  int DeleteString(int index);                           // returns the count left
   int GetCount() const;
   std::string GetText(int index) const;
   int GetCurSel() const;     // single selection: the selected item or -1

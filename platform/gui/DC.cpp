@@ -72,7 +72,6 @@ BOOL CDC::Pie(int left, int top, int right, int bottom, int xStart, int yStart, 
   return TRUE;
 }
 
-
 void CDC::FillSolidRect(const CRect& rect, COLORREF color) { DrawFilledRect(rect, color); }
 
 BOOL CDC::TextOut(int x, int y, const std::string& text) {

@@ -8,19 +8,19 @@
 // width horizontally, an eighth of its height vertically). Templates are plain
 // tables in resources/; CDialog builds the window from them.
 enum class ControlKind {
-  PushButton,       // id 1 ends the dialog through OnOK, id 2 through OnCancel
-  DefPushButton,    // the button that Enter presses
-  GroupBox,         // a captioned frame only; the controls inside are its siblings
-  Static,           // a text label
-  Icon,             // the application icon
-  EtchedFrame,      // an empty sunken frame that the dialog draws into
-  Edit,             // a single-line text field
-  UpDown,           // arrows that step the integer of its buddy, the control before it
-  DropDownList,     // a combo box whose list the user cannot type into
-  ListBox,          // single selection unless kMultipleSelection
-  CheckBox,         // automatic check box
-  RadioButton,      // automatic radio button; kGroup on the first of each group
-  Slider,           // horizontal unless kVertical
+  PushButton,     // id 1 ends the dialog through OnOK, id 2 through OnCancel
+  DefPushButton,  // the button that Enter presses
+  GroupBox,       // a captioned frame only; the controls inside are its siblings
+  Static,         // a text label
+  Icon,           // the application icon
+  EtchedFrame,    // an empty sunken frame that the dialog draws into
+  Edit,           // a single-line text field
+  UpDown,         // arrows that step the integer of its buddy, the control before it
+  DropDownList,   // a combo box whose list the user cannot type into
+  ListBox,        // single selection unless kMultipleSelection
+  CheckBox,       // automatic check box
+  RadioButton,    // automatic radio button; kGroup on the first of each group
+  Slider,         // horizontal unless kVertical
 };
 
 // Style bits of a control template; each applies to the kinds named.

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/gui/DocTemplate.h"
-#include "platform/gui/FrameworkIds.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/FrameworkIds.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"

@@ -108,6 +108,4 @@ std::string CFileDialog::GetFileName() const {
   return QFileInfo(QString::fromStdString(m_path)).fileName().toStdString();
 }
 
-std::string CFileDialog::GetFileExt() const {
-  return QFileInfo(QString::fromStdString(m_path)).suffix().toStdString();
-}
+std::string CFileDialog::GetFileExt() const { return QFileInfo(QString::fromStdString(m_path)).suffix().toStdString(); }

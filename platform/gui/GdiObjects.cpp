@@ -1,9 +1,8 @@
 #include "platform/gui/GdiObjects.h"
 
-#include <cstdlib>
-
 #include <QFont>
 #include <QFontMetrics>
+#include <cstdlib>
 
 #include "platform/gui/Fonts.h"
 

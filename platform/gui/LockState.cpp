@@ -1,7 +1,8 @@
 #include "platform/gui/LockState.h"
 
-#include <QGuiApplication>
 #include <qguiapplication_platform.h>
+
+#include <QGuiApplication>
 
 // Xlib defines macros (None, Bool, Status, ...) that clash with other headers: last.
 #include <X11/XKBlib.h>

@@ -7,8 +7,8 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/Glyphs.h"
-#include "platform/gui/Resources.h"
 #include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/Resources.h"
 #include "platform/gui/View.h"
 #include "platform/gui/WindowArrangement.h"
 #include "platform/gui/WindowWidgets.h"
@@ -43,8 +43,8 @@ BOOL CMDIChildWnd::Create(CDocTemplate* docTemplate, CDocument* document, CMDIFr
     if (CMDIChildWnd* owner = window->Owner()) owner->m_mainFrame->OnUpdateFrameTitle();
   });
   // Before the main window is first shown its client area has no size yet.
-  const QSize area = mainFrame->m_mdiArea->isVisible() ? mainFrame->m_mdiArea->size()
-                                                       : mainFrame->GetWidget()->size() - QSize(0, 90);
+  const QSize area =
+      mainFrame->m_mdiArea->isVisible() ? mainFrame->m_mdiArea->size() : mainFrame->GetWidget()->size() - QSize(0, 90);
   window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
   // New windows cascade by one title bar each, so every window opens wholly inside the client area.
   const int offset =

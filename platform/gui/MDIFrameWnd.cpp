@@ -126,8 +126,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   m_window->setCentralWidget(m_mdiArea);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
-    const CRect rect = platform::gui::MainWindowRect(
-        CRect(available.left(), available.top(), available.left() + available.width(), available.top() + available.height()));
+    const CRect rect = platform::gui::MainWindowRect(CRect(
+        available.left(), available.top(), available.left() + available.width(), available.top() + available.height()));
     m_window->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
   }
   QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, m_window, [this](QMdiSubWindow* window) {
@@ -182,7 +182,8 @@ QMenu* CMDIFrameWnd::BuildPopup(const MenuItemResource& popup) {
       action->setStatusTip(QString::fromStdString(PromptOf(item.id)));
       const UINT id = item.id;
       QObject::connect(action, &QAction::triggered, m_window, [this, id] {
-        QMetaObject::invokeMethod(m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
       });
     }
   }
@@ -250,13 +251,14 @@ void CMDIFrameWnd::FillRecentFiles(QMenu* menu) {
   if (entries.empty()) entries.push_back(std::string());
   for (size_t i = 0; i < entries.size(); ++i) {
     const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
-    const QString text =
-        entries[i].empty() ? QString("Recent File") : QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(entries[i]));
+    const QString text = entries[i].empty() ? QString("Recent File")
+                                            : QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(entries[i]));
     auto* action = new QAction(text, menu);
     action->setProperty(kCommandId, id);
     action->setStatusTip(QString::fromStdString(PromptOf(id)));
     QObject::connect(action, &QAction::triggered, m_window, [this, id] {
-      QMetaObject::invokeMethod(m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
     });
     menu->insertAction(before, action);
   }
@@ -275,8 +277,7 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu) {
   CMDIChildWnd* active = MDIGetActive();
   for (size_t i = 0; i < m_children.size(); ++i) {
     CMDIChildWnd* child = m_children[i].get();
-    QAction* action =
-        menu->addAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(child->GetWindowText())));
+    QAction* action = menu->addAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(child->GetWindowText())));
     action->setProperty(kWindowList, true);
     action->setProperty(kCommandId, AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i));
     action->setCheckable(true);
@@ -483,7 +484,8 @@ void CMDIFrameWnd::OnMenuViewToolBar() {
 }
 
 void CMDIFrameWnd::OnMenuViewStatusBar() {
-  if (m_statusBar && m_statusBar->GetWidget()) m_statusBar->GetWidget()->setVisible(m_statusBar->GetWidget()->isHidden());
+  if (m_statusBar && m_statusBar->GetWidget())
+    m_statusBar->GetWidget()->setVisible(m_statusBar->GetWidget()->isHidden());
 }
 
 void CMDIFrameWnd::OnUpdateWindowArrangement(CCmdUI* cmdUI) { cmdUI->Enable(MDIGetActive() != nullptr); }

@@ -22,9 +22,15 @@ int ShowOnScreen(const std::string& text, UINT style) {
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
   switch (style & MB_ICONMASK) {
-    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    default: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONSTOP:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MB_ICONQUESTION:
+      box.setIcon(QMessageBox::Question);
+      break;
+    default:
+      box.setIcon(QMessageBox::Warning);
+      break;
   }
   switch (style & MB_TYPEMASK) {
     case MB_YESNO:
@@ -37,9 +43,12 @@ int ShowOnScreen(const std::string& text, UINT style) {
       break;
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDOK;
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    default:
+      return IDOK;
   }
 }
 

@@ -10,14 +10,14 @@
 struct DrawRecord {
   enum class Kind { Line, Rectangle, Ellipse, Pie, FilledRect, Text };
   Kind kind;
-  CRect rect;      // the shape's box; for a line from (left, top) to (right, bottom); for text its extent
-  CPoint start;    // pie: point on the start radial
-  CPoint end;      // pie: point on the end radial
+  CRect rect;    // the shape's box; for a line from (left, top) to (right, bottom); for text its extent
+  CPoint start;  // pie: point on the start radial
+  CPoint end;    // pie: point on the end radial
   std::string text;
   CPen pen;
-  COLORREF fill = 0;       // brush colour of shapes, colour of filled rectangles
-  bool hollow = false;     // shape drawn with the hollow brush
-  int fontPixelSize = 0;   // text: em size of the font in pixels
+  COLORREF fill = 0;      // brush colour of shapes, colour of filled rectangles
+  bool hollow = false;    // shape drawn with the hollow brush
+  int fontPixelSize = 0;  // text: em size of the font in pixels
   std::string fontFace;
   COLORREF textColor = 0;
   COLORREF bkColor = 0;

@@ -20,10 +20,10 @@ struct ScreenshotRequest {
   std::string output;  // the PNG file written
   std::vector<std::string> arguments;
   std::vector<UINT> commands;
-  bool activeDocumentWindow = false;  // grab that window in place of the main window
+  bool activeDocumentWindow = false;    // grab that window in place of the main window
   bool maximizeDocumentWindow = false;  // maximise the active document window after the commands
-  bool wholeScreen = false;  // grab the screen, with the window manager's frames and captions
-  bool fixedLocks = false;   // show `locks` in the status bar in place of the keyboard's
+  bool wholeScreen = false;             // grab the screen, with the window manager's frames and captions
+  bool fixedLocks = false;              // show `locks` in the status bar in place of the keyboard's
   LockState locks;
   // Runs after the commands, to put the windows in a state no command reaches
   // (an activity selected in the network view).

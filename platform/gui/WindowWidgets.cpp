@@ -116,7 +116,8 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_owner) {
-    if (CStatusBar* statusBar = m_owner->GetStatusBar()) RunAtCommandBoundary([statusBar] { statusBar->UpdateIndicators(); });
+    if (CStatusBar* statusBar = m_owner->GetStatusBar())
+      RunAtCommandBoundary([statusBar] { statusBar->UpdateIndicators(); });
   }
   return QMainWindow::eventFilter(watched, event);
 }

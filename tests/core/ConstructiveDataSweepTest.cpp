@@ -26,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // The capacity test, resource type by resource type.
 bool Fits(const CProject& project, int activity, int start, const RemainingCapacityProfile& profile) {
   for (int k = 0; k < project.GetNumberOfResources(); ++k)

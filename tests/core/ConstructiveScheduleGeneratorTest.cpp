@@ -82,13 +82,7 @@ TEST(ConstructiveSchemes, PassesInEveryDirection) {
       // At 0: 3 and 1 start, 2 waits until 1 finishes at 2.
       {"parallel three forward", kSchemeParallel, ThreeInParallel, kRuleSPT, kDirectionForward, {0, 0, 2, 0, 5}, ""},
       // At 12: 3 at 11, 1 at 10; 2 fits only from decision time 10, at 7; the left shift moves 3 to 10.
-      {"parallel three backward",
-       kSchemeParallel,
-       ThreeInParallel,
-       kRuleSPT,
-       kDirectionBackward,
-       {0, 3, 0, 3, 5},
-       ""},
+      {"parallel three backward", kSchemeParallel, ThreeInParallel, kRuleSPT, kDirectionBackward, {0, 3, 0, 3, 5}, ""},
       // 3 and 1 forward at 0, 2 backward at 9, shifted to 2.
       {"parallel three bidirectional",
        kSchemeParallel,
@@ -209,7 +203,8 @@ TEST(LeftShift, JustifyMovesTheScheduleToZero) {
 
 TEST(LeftShift, ZeroDurationGoesStraightToItsPrecedenceBound) {
   // Activity 2 (duration 0) follows 1; the resource is full where it lies.
-  auto project = MakeProjectFromRows({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
+  auto project =
+      MakeProjectFromRows({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
   CSerialScheduleGenerator generator(400, 201);
   StartTimeArray starts{0, 0, 2, 1, 4};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
@@ -265,14 +260,16 @@ TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
     platform::TraceCapture trace;
     EXPECT_TRUE(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
     EXPECT_TRUE(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
-    EXPECT_TRUE(trace.Contains("No schedule: a horizon of 2000000000 periods over 1 resource type needs")) << trace.Text();
+    EXPECT_TRUE(trace.Contains("No schedule: a horizon of 2000000000 periods over 1 resource type needs"))
+        << trace.Text();
   }
 }
 
 TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAreScheduledInOneStep) {
   // Both fit together on the first type and not on the second; every
   // variant puts one after the other.
-  auto two = MakeProjectFromRows({2, 1}, {{0, {0, 0}, {1, 2}}, {1000000, {1, 1}, {3}}, {1000000, {1, 1}, {3}}, {0, {0, 0}, {}}});
+  auto two = MakeProjectFromRows(
+      {2, 1}, {{0, {0, 0}, {1, 2}}, {1000000, {1, 1}, {3}}, {1000000, {1, 1}, {3}}, {0, {0, 0}, {}}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
     EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);

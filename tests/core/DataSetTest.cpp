@@ -51,7 +51,8 @@ int FindTimeWindowFault(const CProject& project) {
     int latest = project.GetEarliestStart(n - 1);
     if (j < n - 1) {
       latest = INT_MAX;
-      for (int s : project.GetSuccessors(j)) latest = std::min(latest, project.GetLatestStart(s) - project.GetDuration(j));
+      for (int s : project.GetSuccessors(j))
+        latest = std::min(latest, project.GetLatestStart(s) - project.GetDuration(j));
     }
     if (project.GetEarliestStart(j) != earliest || project.GetLatestStart(j) != latest) return j;
   }

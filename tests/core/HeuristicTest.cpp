@@ -62,7 +62,8 @@ TEST(PriorityList, DummiesOnlyListBothAndStoreZero) {
 
 TEST(PriorityList, SmallestValueFirstTiesToLowerNumber) {
   // Values 1: 5, 2: 3, 3: 3 (durations under SPT).
-  auto project = MakeProjectFromRows({1}, {{0, {0}, {1, 2, 3}}, {5, {0}, {4}}, {3, {0}, {4}}, {3, {0}, {4}}, {0, {0}, {}}});
+  auto project =
+      MakeProjectFromRows({1}, {{0, {0}, {1, 2, 3}}, {5, {0}, {4}}, {3, {0}, {4}}, {3, {0}, {4}}, {0, {0}, {}}});
   CSPTHeuristic forward(project.get());
   forward.BuildForwardList();
   EXPECT_EQ(ForwardList(forward, 5), (std::vector<int>{0, 2, 3, 1, 4}));

@@ -8,7 +8,9 @@
 namespace {
 class RecordingTSListener : public CTSListener {
  public:
-  void UpdateTabuProgress() override { shown.push_back(std::to_string(m_progress) + "% " + std::to_string(m_objective)); }
+  void UpdateTabuProgress() override {
+    shown.push_back(std::to_string(m_progress) + "% " + std::to_string(m_objective));
+  }
   std::vector<std::string> shown;
 };
 }  // namespace

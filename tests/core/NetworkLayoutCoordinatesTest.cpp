@@ -84,11 +84,11 @@ TEST_F(NetworkLayoutCoordinatesTest, MediansOfOddAndEvenNeighbourCounts) {
                                        {{1, 2, 3, 4}, {5, 6, 7}, {5, 7}, {6, 7}, {5, 7}, {8, 9}, {8}, {8}, {9}, {}}));
   layout.SetPositions({0, 3, 2, 1, 0, 0, 1, 2, 0, 0});  // level 1 in the order 4, 3, 2, 1
   const CNetworkLayout::Medians medians = layout.ComputeMedians();
-  EXPECT_EQ(medians.upper[5], std::vector<int>{2});          // 4 (0), 2 (2), 1 (3): the middle one
-  EXPECT_EQ(medians.upper[6], (std::vector<int>{3, 1}));     // in position order
-  EXPECT_EQ(medians.upper[7], (std::vector<int>{3, 2}));     // positions 1 and 2 of 0..3
-  EXPECT_EQ(medians.lower[5], std::vector<int>{8});          // the dummy end is left out
-  EXPECT_EQ(medians.lower[1], std::vector<int>{6});          // 5 (0), 6 (1), 7 (2)
+  EXPECT_EQ(medians.upper[5], std::vector<int>{2});       // 4 (0), 2 (2), 1 (3): the middle one
+  EXPECT_EQ(medians.upper[6], (std::vector<int>{3, 1}));  // in position order
+  EXPECT_EQ(medians.upper[7], (std::vector<int>{3, 2}));  // positions 1 and 2 of 0..3
+  EXPECT_EQ(medians.lower[5], std::vector<int>{8});       // the dummy end is left out
+  EXPECT_EQ(medians.lower[1], std::vector<int>{6});       // 5 (0), 6 (1), 7 (2)
   EXPECT_TRUE(medians.upper[0].empty());
   EXPECT_TRUE(medians.lower[8].empty());
 }
@@ -97,8 +97,8 @@ TEST_F(NetworkLayoutCoordinatesTest, AMarkedTypeOneConflictIsNeverAligned) {
   // Activities 1, 2 (level 1), 3 (level 2), 4 (level 3), 5 (level 4); the
   // chain 1-7-8-5 has an inner segment 7-8 that the arc 3-4 crosses.
   CNetworkLayout layout;
-  layout.SetLayeredNetwork(MakeLayered(7, {0, 1, 1, 2, 3, 4, 5, 2, 3},
-                                       {{1, 2}, {7}, {3}, {4}, {5}, {6}, {}, {8}, {5}}));
+  layout.SetLayeredNetwork(
+      MakeLayered(7, {0, 1, 1, 2, 3, 4, 5, 2, 3}, {{1, 2}, {7}, {3}, {4}, {5}, {6}, {}, {8}, {5}}));
   layout.SetPositions({0, 0, 1, 1, 0, 0, 0, 0, 1});
   const CNetworkLayout::ConflictMarks marks = layout.MarkTypeOneConflicts();
   EXPECT_EQ(marks.upper[4], std::vector<int>{3});
@@ -121,8 +121,9 @@ TEST_F(NetworkLayoutCoordinatesTest, TheFirstNarrowestLayoutIsTheReferenceAndEqu
   layout.SetLayeredNetwork(MakeLayered(4, {0, 1, 1, 2}, {{1, 2}, {3}, {3}, {}}));
   // Widths 2, 2, 3 and 4: layout 0 is the reference; layout 1 has its width
   // and stays; layout 2 moves its minimum to 0 (-3), layout 3 its maximum to 2 (-21).
-  const std::vector<int> combined = layout.CombineCandidates({std::vector<int>{0, 0, 2, 0}, std::vector<int>{10, 9, 11, 0},
-                                                              std::vector<int>{3, 3, 6, 0}, std::vector<int>{20, 19, 23, 0}});
+  const std::vector<int> combined =
+      layout.CombineCandidates({std::vector<int>{0, 0, 2, 0}, std::vector<int>{10, 9, 11, 0},
+                                std::vector<int>{3, 3, 6, 0}, std::vector<int>{20, 19, 23, 0}});
   EXPECT_EQ(combined, (std::vector<int>{0, 0, 5, -3}));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/NetworkLayout.h"
 
@@ -44,9 +44,7 @@ inline int BruteForceCrossings(const LayeredNetwork& network, const std::vector<
   int crossings = 0;
   for (std::size_t i = 0; i < arcs.size(); ++i)
     for (std::size_t j = i + 1; j < arcs.size(); ++j)
-      if (arcs[i].level == arcs[j].level &&
-          (arcs[i].from - arcs[j].from) * (arcs[i].to - arcs[j].to) < 0)
-        ++crossings;
+      if (arcs[i].level == arcs[j].level && (arcs[i].from - arcs[j].from) * (arcs[i].to - arcs[j].to) < 0) ++crossings;
   return crossings;
 }
 

@@ -69,18 +69,19 @@ TEST_P(NetworkLayoutPromotionTest, MovesOneLevelBeforeTheNearestSuccessor) {
   for (int v = 0; v < 7; ++v) EXPECT_EQ(Levels(layout)[v], v) << v;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NetworkLayoutPromotionTest,
-    testing::Values(
-        // One predecessor, successors at levels 4 and 6: gap 2, moves by 1.
-        PromotionCase{"moves", {{1}, {2, 7}, {3}, {4}, {5}, {6}, {8}, {4, 6}, {}}, 2, 3},
-        // Two predecessors (1 and 8), two successors: not strictly more, stays.
-        PromotionCase{"equal", {{1, 8}, {2, 7}, {3}, {4}, {5}, {6}, {9}, {4, 6}, {7}, {}}, 2, 2},
-        // A successor of the dummy start is at level 1 and never moves.
-        PromotionCase{"levelOne", {{1, 7}, {2}, {3}, {4}, {5}, {6}, {8}, {4, 6}, {}}, 1, 1},
-        // One predecessor and only the dummy end after it: not more, stays.
-        PromotionCase{"beforeEnd", {{1}, {2, 7}, {3}, {4}, {5}, {6}, {8}, {8}, {}}, 2, 2}),
-    [](const testing::TestParamInfo<PromotionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NetworkLayoutPromotionTest,
+                         testing::Values(
+                             // One predecessor, successors at levels 4 and 6: gap 2, moves by 1.
+                             PromotionCase{"moves", {{1}, {2, 7}, {3}, {4}, {5}, {6}, {8}, {4, 6}, {}}, 2, 3},
+                             // Two predecessors (1 and 8), two successors: not strictly more, stays.
+                             PromotionCase{"equal", {{1, 8}, {2, 7}, {3}, {4}, {5}, {6}, {9}, {4, 6}, {7}, {}}, 2, 2},
+                             // A successor of the dummy start is at level 1 and never moves.
+                             PromotionCase{"levelOne", {{1, 7}, {2}, {3}, {4}, {5}, {6}, {8}, {4, 6}, {}}, 1, 1},
+                             // One predecessor and only the dummy end after it: not more, stays.
+                             PromotionCase{"beforeEnd", {{1}, {2, 7}, {3}, {4}, {5}, {6}, {8}, {8}, {}}, 2, 2}),
+                         [](const testing::TestParamInfo<PromotionCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(NetworkLayoutLevelsTest, LongArcsBecomeDummyChainsInListOrder) {
   // Chain 0..6 at levels 0..6; node 1 also has arcs to 4 (two dummies) and 5
@@ -157,9 +158,9 @@ TEST(NetworkLayoutLevelsTest, DiamondLadderIsLevelledOnce) {
 TEST(NetworkLayoutLevelsTest, AnUnlevelledNodeLeavesAnEmptyLayout) {
   // Node 2 has no predecessor; nodes 1 and 2 of the second network form a
   // cycle; node 3 of the third leads nowhere and lies beyond the dummy end.
-  for (const auto& successors : {std::vector<std::vector<int>>{{1}, {3}, {3}, {}},
-                                 std::vector<std::vector<int>>{{1}, {2, 3}, {1}, {}},
-                                 std::vector<std::vector<int>>{{1}, {2, 4}, {3}, {}, {}}}) {
+  for (const auto& successors :
+       {std::vector<std::vector<int>>{{1}, {3}, {3}, {}}, std::vector<std::vector<int>>{{1}, {2, 3}, {1}, {}},
+        std::vector<std::vector<int>>{{1}, {2, 4}, {3}, {}, {}}}) {
     CNetworkLayout layout;
     layout.LoadNetwork(static_cast<int>(successors.size()), successors, PredecessorsOf(successors));
     EXPECT_FALSE(layout.AssignLevels());

@@ -142,8 +142,8 @@ TEST(NetworkLayoutOrderingTest, MeanPositions) {
   // Level 1: 1, 2, 3; level 2: 4 (from 1 and 2), 5 (from 3, leads only to the
   // end), 6 (from 2 and 3, leads to 7); level 3: 7; end 8.
   CNetworkLayout layout;
-  layout.SetLayeredNetwork(MakeLayered(9, {0, 1, 1, 1, 2, 2, 2, 3, 4},
-                                       {{1, 2, 3}, {4}, {4, 6}, {5, 6}, {8}, {8}, {7}, {8}, {}}));
+  layout.SetLayeredNetwork(
+      MakeLayered(9, {0, 1, 1, 1, 2, 2, 2, 3, 4}, {{1, 2, 3}, {4}, {4, 6}, {5, 6}, {8}, {8}, {7}, {8}, {}}));
   EXPECT_EQ(layout.GetPredecessorMeanPosition(4), 0.0);  // (0 + 1) / 2 truncates
   EXPECT_EQ(layout.GetPredecessorMeanPosition(6), 1.0);  // (1 + 2) / 2
   EXPECT_EQ(layout.GetCombinedMeanPosition(5), 4.0);     // only the end follows: twice 2
@@ -162,7 +162,7 @@ TEST(NetworkLayoutOrderingTest, ACrossingFreeNetworkKeepsItsIndexOrder) {
 
   CNetworkLayout free;
   free.SetLayeredNetwork(MakeLayered(4, {0, 1, 1, 2}, {{1, 2}, {3}, {3}, {}}));
-  EXPECT_FALSE(free.TransposeLevel(1));  // an equal exchange is no improvement
+  EXPECT_FALSE(free.TransposeLevel(1));                                      // an equal exchange is no improvement
   EXPECT_EQ(free.GetLevelOrder().position, (std::vector<int>{0, 1, 0, 0}));  // but stays made
   free.TransposeAllLevels();
 }

@@ -40,9 +40,9 @@ CNetworkLayout WideLevel() {
 }  // namespace
 
 struct MoveCase {
-  int p;     // position of the moved node (the block's first)
-  int t;     // target
-  int size;  // of the block
+  int p;                   // position of the moved node (the block's first)
+  int t;                   // target
+  int size;                // of the block
   std::vector<int> order;  // nodes by position afterwards (node = 1 + its old position)
 };
 

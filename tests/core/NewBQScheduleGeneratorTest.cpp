@@ -181,7 +181,6 @@ TEST(BranchAndBoundCutsets, DominanceTruthTable) {
   const int finishes[] = {7};
   const CSavedCutset_IDA2 onPath(1, activities, finishes, 3, 5, &savedBits, &saved);
   EXPECT_FALSE(saved.Dominates(onPath, &completed, 1));
-
 }
 
 TEST(BranchAndBoundCutsets, AStateWithoutTheSavedActivityIsAnInternalError) {
@@ -192,8 +191,7 @@ TEST(BranchAndBoundCutsets, AStateWithoutTheSavedActivityIsAnInternalError) {
   const CSavedCutset_IDA2 saved(1, savedActivities, savedFinishes, 2, 5, &bits, nullptr);
   const int activities[] = {3};
   const CSavedCutset_IDA2 current(1, activities, savedFinishes, 3, 5, &bits, nullptr);
-  EXPECT_EQ(ErrorCodeOf([&] { saved.Dominates(current, &completed, 1); }),
-            CNewBQScheduleGenerator::kInconsistentState);
+  EXPECT_EQ(ErrorCodeOf([&] { saved.Dominates(current, &completed, 1); }), CNewBQScheduleGenerator::kInconsistentState);
 }
 
 TEST(BranchAndBound, DummiesOnlyGiveZeroAndReportOneHundredOnce) {
@@ -235,8 +233,7 @@ TEST(BranchAndBound, RejectsProjectsOutsideWhatTheSearchReliesOn) {
   for (const Case& c : cases) {
     auto project = MakeProject(c.durations, {{1, 2}, {3}, {3}, {}}, {4}, c.requirements);
     CNewBQScheduleGenerator generator;
-    EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(project.get()); }),
-              CNewBQScheduleGenerator::kInvalidProject)
+    EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(project.get()); }), CNewBQScheduleGenerator::kInvalidProject)
         << c.name;
   }
 }
@@ -258,8 +255,7 @@ TEST(BranchAndBound, ABranchingPointBeyondTheLimitsRaises) {
     auto project = MakeProject(durations, successors, {capacity}, requirements);
     CNewBQScheduleGenerator generator;
     platform::TraceCapture trace;
-    EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(project.get()); }),
-              CNewBQScheduleGenerator::kLimitExceeded)
+    EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(project.get()); }), CNewBQScheduleGenerator::kLimitExceeded)
         << real;
     EXPECT_TRUE(trace.Contains(real > 32 ? "too many activities in progress" : "too many delaying alternatives"))
         << trace.Text();
@@ -325,8 +321,8 @@ TEST(BranchAndBound, ActivitiesOfDurationZeroTakeNoCapacity) {
   // completes at 3 while A runs, so D runs from 3 to 8 and the optimum is 10.
   // Z's requirement is not held against the availability either.
   for (int required : {1, 4}) {
-    auto project = MakeProject({0, 10, 3, 0, 5, 0}, {{1, 2}, {5}, {3}, {4}, {5}, {}}, {1},
-                               {{0}, {1}, {0}, {required}, {0}, {0}});
+    auto project =
+        MakeProject({0, 10, 3, 0, 5, 0}, {{1, 2}, {5}, {3}, {4}, {5}, {}}, {1}, {{0}, {1}, {0}, {required}, {0}, {0}});
     CNewBQScheduleGenerator generator;
     const StartTimeArray starts = generator.GenerateSchedule(project.get());
     EXPECT_EQ(starts, (StartTimeArray{0, 0, 0, 3, 3, 10})) << required;
@@ -350,8 +346,7 @@ TEST(BranchAndBound, BranchesOverTheMinimalDelayingAlternativesOnly) {
   // every single delay resolves the conflict, so there are three
   // alternatives; the first child finds the optimum 4 and the others, whose
   // bound is 4 too, are not explored.
-  auto singles =
-      MakeProject({0, 2, 2, 2, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {2}, {{0}, {1}, {1}, {1}, {0}});
+  auto singles = MakeProject({0, 2, 2, 2, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {2}, {{0}, {1}, {1}, {1}, {0}});
   CNewBQScheduleGenerator generator;
   // Equal bounds keep the order in which the alternatives were found: the
   // first delays row position 0, the activity started first (the eligible
@@ -361,7 +356,6 @@ TEST(BranchAndBound, BranchesOverTheMinimalDelayingAlternativesOnly) {
   EXPECT_EQ(generator.GetBranchings(), 1);
   EXPECT_EQ(generator.GetAlternatives(), 3);
   EXPECT_EQ(generator.GetNodesExplored(), 2);
-
 }
 
 TEST(BranchAndBound, SolvesASampleOfThePublicSetsToTheirOptima) {
@@ -377,12 +371,13 @@ TEST(BranchAndBound, SolvesASampleOfThePublicSetsToTheirOptima) {
   const std::vector<Set> sets{
       {data + "/psplib/j30",
        data + "/psplib/j30-reference.csv",
-       {"j302_1", "j304_1", "j306_1", "j3010_1", "j308_1", "j3011_1", "j3014_5", "j3016_1", "j3018_1", "j3020_1", "j3022_1",
-        "j3024_1", "j3027_1", "j3030_8", "j3032_1", "j3034_1", "j3036_1", "j3038_1", "j3040_1", "j3042_1", "j3044_1"}},
+       {"j302_1",  "j304_1",  "j306_1",  "j3010_1", "j308_1",  "j3011_1", "j3014_5",
+        "j3016_1", "j3018_1", "j3020_1", "j3022_1", "j3024_1", "j3027_1", "j3030_8",
+        "j3032_1", "j3034_1", "j3036_1", "j3038_1", "j3040_1", "j3042_1", "j3044_1"}},
       {data + "/patterson",
        data + "/patterson/reference.csv",
-       {"pat1", "pat6", "pat11", "pat16", "pat21", "pat26", "pat31", "pat36", "pat41", "pat46", "pat52", "pat57",
-        "pat62", "pat67", "pat73", "pat78", "pat83", "pat88", "pat95", "pat102"}},
+       {"pat1",  "pat6",  "pat11", "pat16", "pat21", "pat26", "pat31", "pat36", "pat41", "pat46",
+        "pat52", "pat57", "pat62", "pat67", "pat73", "pat78", "pat83", "pat88", "pat95", "pat102"}},
   };
   for (const Set& set : sets) {
     const std::map<std::string, ReferenceRow> optima = ReferenceRows(set.reference);
@@ -423,8 +418,8 @@ TEST(BranchAndBound, FindsEveryMinimalAlternativeForFewAndManyInProgress) {
     int capacity;
     int alternatives;
   };
-  for (const Case& c : std::vector<Case>{{3, 2, 3}, {10, 8, 45}, {12, 9, 220}, {13, 12, 13}, {14, 12, 91},
-                                         {14, 11, 364}}) {
+  for (const Case& c :
+       std::vector<Case>{{3, 2, 3}, {10, 8, 45}, {12, 9, 220}, {13, 12, 13}, {14, 12, 91}, {14, 11, 364}}) {
     const int n = c.activities + 2;
     std::vector<int> durations(n, 1);
     durations.front() = durations.back() = 0;

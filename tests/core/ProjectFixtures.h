@@ -158,7 +158,7 @@ struct ActivityRow {
 
 // A project from one row per activity, in activity order.
 inline std::unique_ptr<CProject> MakeProjectFromRows(std::vector<int> availabilities,
-                                                      const std::vector<ActivityRow>& activities) {
+                                                     const std::vector<ActivityRow>& activities) {
   std::vector<int> durations;
   std::vector<std::vector<int>> requirements;
   std::vector<std::vector<int>> successors;
@@ -167,8 +167,7 @@ inline std::unique_ptr<CProject> MakeProjectFromRows(std::vector<int> availabili
     requirements.push_back(a.requirements);
     successors.push_back(a.successors);
   }
-  return ::MakeProject(std::move(durations), std::move(successors), std::move(availabilities),
-                       std::move(requirements));
+  return ::MakeProject(std::move(durations), std::move(successors), std::move(availabilities), std::move(requirements));
 }
 
 // Only the two dummies.

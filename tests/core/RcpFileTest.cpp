@@ -80,8 +80,9 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
       {"4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 1 1 4\n0 0\n",
        "truncated: the 1 successor of activity 3 and the activities after it need at least 4 more numbers, only 3 "
        "follow"},
-      {"2 1\n4\n0 0 1 2\n0 0 1", "the 1 successor of activity 2 and the activities after it need at least 1 more "
-                                 "number, only 0 follow"},
+      {"2 1\n4\n0 0 1 2\n0 0 1",
+       "the 1 successor of activity 2 and the activities after it need at least 1 more "
+       "number, only 0 follow"},
       {"4 1\n4\n0 0 2 2 3\nx3 2 1 4\n2 1 1 4\n0 0 0\n",
        "line 4: \"x3\" is not an integer in the int range (the duration of activity 2)"},
       {"4 1\n4\n0 0 2 2 3\n3 2 1 4.0\n2 1 1 4\n0 0 0\n", "\"4.0\" is not an integer"},
@@ -98,7 +99,10 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
       {"4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 \xC3\xA4\\ 1 4\n0 0 0\n", "line 5: \"\\xC3\\xA4\\\\\" is not an integer"},
       {"4 1\n4\n0 0 2 2 3\n3 2 1 \x7F\n2 1 1 4\n0 0 0\n", "\"\\x7F\" is not an integer"},
       // A byte-order mark anywhere but at the very start stays an error.
-      {" \xEF\xBB\xBF""4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 1 1 4\n0 0 0\n", "\"\\xEF\\xBB\\xBF""4\" is not an integer"},
+      {" \xEF\xBB\xBF"
+       "4 1\n4\n0 0 2 2 3\n3 2 1 4\n2 1 1 4\n0 0 0\n",
+       "\"\\xEF\\xBB\\xBF"
+       "4\" is not an integer"},
       {"2 2000000000\n4\n", "truncated: 2 activities and 2000000000 resource types need"},
       {"2147483647 2147483647\n1 2 3\n", "truncated"},
       {"4 1\n4\n0 0 2000000000 2 3\n3 2 1 4\n2 1 1 4\n0 0 0\n", "truncated: the 2000000000 successors of activity 1"},
@@ -132,7 +136,9 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
 }
 
 TEST(RcpFile, SkipsAByteOrderMarkAtTheVeryStart) {
-  RcpReadResult read = ReadRcpText("\xEF\xBB\xBF""3 1\n4\n0 0 1 2\n3 2 1 3\n0 0 0\n");
+  RcpReadResult read = ReadRcpText(
+      "\xEF\xBB\xBF"
+      "3 1\n4\n0 0 1 2\n3 2 1 3\n0 0 0\n");
   ASSERT_TRUE(read.project) << read.error;
   EXPECT_EQ(read.project->GetDuration(1), 3);
 }

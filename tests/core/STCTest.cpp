@@ -71,8 +71,8 @@ std::unique_ptr<CSTCHelperClass> Analyse(const CProject& project, const StartTim
 //   0 -> 2 (d 2, r 2) -> 4 (d 1, r 1) -> 5
 struct FlowFixture {
   std::vector<RobustData> robust{{0, 0, 0, 0}, {3, 2, 3, 5}, {5, 1, 2, 4}, {2, 1, 2, 3}, {4, 1, 1, 2}, {1, 0, 0, 0}};
-  std::unique_ptr<CProject> project = MakeProject({2}, {0, 3, 2, 2, 1, 0}, {{0}, {1}, {2}, {1}, {1}, {0}},
-                                                  {{1, 2}, {3}, {4}, {5}, {5}, {}}, robust);
+  std::unique_ptr<CProject> project =
+      MakeProject({2}, {0, 3, 2, 2, 1, 0}, {{0}, {1}, {2}, {1}, {1}, {0}}, {{1, 2}, {3}, {4}, {5}, {5}, {}}, robust);
   StartTimeArray baseline{0, 2, 0, 5, 2, 7};
 };
 
@@ -119,13 +119,13 @@ TEST(STCTriangularDistribution, CoversEveryCaseOfTheFormula) {
     double expected;
   };
   const Case cases[] = {
-      {1, 2, 4, 8, 0.0},            // at or below a
-      {3, 3, 3, 3, 1.0},            // a = b: certain from a on
-      {2, 3, 3, 3, 1.0},            // a = b below a
-      {3, 1, 4, 5, 4.0 / 12.0},     // between a and c
-      {4, 1, 4, 5, 9.0 / 12.0},     // at c
-      {6, 1, 4, 5, 1.0},            // at or beyond b
-      {4, 0, 2, 6, 1.0 - 4.0 / 24}, // between c and b
+      {1, 2, 4, 8, 0.0},             // at or below a
+      {3, 3, 3, 3, 1.0},             // a = b: certain from a on
+      {2, 3, 3, 3, 1.0},             // a = b below a
+      {3, 1, 4, 5, 4.0 / 12.0},      // between a and c
+      {4, 1, 4, 5, 9.0 / 12.0},      // at c
+      {6, 1, 4, 5, 1.0},             // at or beyond b
+      {4, 0, 2, 6, 1.0 - 4.0 / 24},  // between c and b
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(CSTCScheduleGenerator::TriangularDistribution(c.x, c.a, c.c, c.b), c.expected)
@@ -141,8 +141,9 @@ TEST(STCHelperClass, DerivesFlowArcsTransitivePredecessorsAndDistances) {
   ASSERT_EQ(h.GetNumberOfActivities(), 6);
   EXPECT_EQ(h.GetBaselineMakespan(), 7);
   // Topological numbering: 0, 2, 4, 1, 3, 5.
-  EXPECT_EQ((std::vector<int>{0, 3, 1, 4, 2, 5}), (std::vector<int>{h.GetNewNumber(0), h.GetNewNumber(1), h.GetNewNumber(2),
-                                                                     h.GetNewNumber(3), h.GetNewNumber(4), h.GetNewNumber(5)}));
+  EXPECT_EQ((std::vector<int>{0, 3, 1, 4, 2, 5}),
+            (std::vector<int>{h.GetNewNumber(0), h.GetNewNumber(1), h.GetNewNumber(2), h.GetNewNumber(3),
+                              h.GetNewNumber(4), h.GetNewNumber(5)}));
   auto in = [&](int project) { return h.GetNewNumber(project); };
   EXPECT_EQ(h.GetFlowPredecessors(in(1)), std::vector<int>{in(2)});
   EXPECT_EQ(h.GetFlowPredecessors(in(3)), std::vector<int>{in(4)});
@@ -381,7 +382,8 @@ TEST(STCOnJ30Sample, FlowsMeetEveryRequirementAndBuffersKeepTheNetwork) {
       // Buffers in front of the dummy end may leave it after the last finish.
       StartTimeArray lastFinish = result;
       lastFinish[n - 1] = 0;
-      for (int i = 0; i < n - 1; ++i) lastFinish[n - 1] = std::max(lastFinish[n - 1], result[i] + project->GetDuration(i));
+      for (int i = 0; i < n - 1; ++i)
+        lastFinish[n - 1] = std::max(lastFinish[n - 1], result[i] + project->GetDuration(i));
       EXPECT_EQ(FindScheduleFault(*project, lastFinish), "");
       for (int i = 0; i < n; ++i) {
         EXPECT_GE(result[i], baseline[i]) << i;

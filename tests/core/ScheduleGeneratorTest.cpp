@@ -78,12 +78,9 @@ TEST(PrecedenceSchedules, LongestPathIsLinearOnDeepNetworks) {
 TEST(PrecedenceSchedules, PassesEndOnBrokenNetworks) {
   // Networks outside the invariants: the passes must end and return n values.
   const std::vector<std::pair<std::string, std::vector<std::vector<int>>>> networks{
-      {"cycle", {{1}, {2}, {1, 3}, {}}},
-      {"cycle through the start", {{1}, {2}, {0, 3}, {}}},
-      {"self-arc", {{1}, {1, 2}, {3}, {}}},
-      {"no predecessor", {{1}, {3}, {3}, {}}},
-      {"no successor", {{1, 2}, {3}, {}, {}}},
-      {"arc out of the end", {{1}, {2}, {3}, {1}}},
+      {"cycle", {{1}, {2}, {1, 3}, {}}},       {"cycle through the start", {{1}, {2}, {0, 3}, {}}},
+      {"self-arc", {{1}, {1, 2}, {3}, {}}},    {"no predecessor", {{1}, {3}, {3}, {}}},
+      {"no successor", {{1, 2}, {3}, {}, {}}}, {"arc out of the end", {{1}, {2}, {3}, {1}}},
   };
   for (const auto& [name, successors] : networks) {
     SCOPED_TRACE(name);

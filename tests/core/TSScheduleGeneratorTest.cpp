@@ -216,8 +216,8 @@ TEST(TSScheduleGenerator, SearchImprovesOnTheConstructiveStart) {
 TEST(TSScheduleGenerator, RealClockRunsAreFeasibleAndNoWorseThanTheConstructiveStart) {
   std::vector<std::unique_ptr<CProject>> projects;
   for (int parameter = 1; parameter <= 48; parameter += 6)
-    projects.push_back(ReadProject("psplib/j30/j30" + std::to_string(parameter) + "_" +
-                                   std::to_string(1 + parameter % 10) + ".rcp"));
+    projects.push_back(
+        ReadProject("psplib/j30/j30" + std::to_string(parameter) + "_" + std::to_string(1 + parameter % 10) + ".rcp"));
   for (unsigned seed = 1; seed <= 6; ++seed) projects.push_back(RandomProject(seed, 5 + 7 * seed));
   for (const auto& project : projects) {
     ASSERT_TRUE(project);
@@ -505,12 +505,13 @@ TEST(TSScheduleGenerator, RunsAsAPlainSearchThatDecodesEveryListInFull) {
     {
       FakeClock clock(10);
       platform::SeedRand(seed);
-      expectedStarts = ReferenceSearch(*project).Run(BestConstructiveSchedule(*project), seconds, expected,
-                                                     expectedIterations);
+      expectedStarts =
+          ReferenceSearch(*project).Run(BestConstructiveSchedule(*project), seconds, expected, expectedIterations);
     }
     EXPECT_EQ(nextDraw, platform::Rand()) << "seed " << seed;
     EXPECT_EQ(starts, expectedStarts) << "seed " << seed;
-    EXPECT_EQ(listener.events, expected) << "seed " << seed << "\n" << Describe(listener.events) << "\n"
+    EXPECT_EQ(listener.events, expected) << "seed " << seed << "\n"
+                                         << Describe(listener.events) << "\n"
                                          << Describe(expected);
     EXPECT_EQ(iterations, expectedIterations) << "seed " << seed;
   }

@@ -11,8 +11,7 @@
 
 namespace {
 
-void EarlyStart(int n, const int* durations, const int* predecessorCounts, int* const* predecessorLists,
-                int* result) {
+void EarlyStart(int n, const int* durations, const int* predecessorCounts, int* const* predecessorLists, int* result) {
   for (int j = 0; j < n; ++j) {
     int start = 0;
     for (int i = 0; i < predecessorCounts[j]; ++i) {

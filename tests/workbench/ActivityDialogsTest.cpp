@@ -21,11 +21,10 @@ namespace {
 // 0 -> {1, 2}, 1 -> 3, 2 -> 3, 3 -> 4, with durations 5, 0 and 8; two resource
 // types of availability 6 and 3. Activity 1 needs {2, 1}.
 std::unique_ptr<CProject> Diamond() {
-  auto project = std::make_unique<CProject>(
-      5, 2, std::vector<int>{6, 3}, std::vector<int>{0, 5, 0, 8, 0},
-      std::vector<std::vector<int>>{{0, 0}, {2, 1}, {0, 0}, {1, 1}, {0, 0}},
-      std::vector<std::vector<int>>{{1, 2}, {3}, {3}, {4}, {}});
-  project->SetActivityRobustData(1, 4, 2, 8, 5);   // w 4, a 2, b 8, c 5
+  auto project = std::make_unique<CProject>(5, 2, std::vector<int>{6, 3}, std::vector<int>{0, 5, 0, 8, 0},
+                                            std::vector<std::vector<int>>{{0, 0}, {2, 1}, {0, 0}, {1, 1}, {0, 0}},
+                                            std::vector<std::vector<int>>{{1, 2}, {3}, {3}, {4}, {}});
+  project->SetActivityRobustData(1, 4, 2, 8, 5);  // w 4, a 2, b 8, c 5
   project->SetActivityRobustData(2, 3, 0, 0, 0);
   project->SetActivityRobustData(3, 6, 4, 16, 8);
   return project;
@@ -66,9 +65,15 @@ TEST(ActivityPropertiesDialog, OpensWithTheActivityAndItsAllowedSuccessors) {
   CActivityPropertiesDialog dialog(1, project.get());
   std::vector<std::string> seen;
   RunActivityDialog(dialog, [&](CDialog& d) {
-    seen = {d.GetDlgItemText(IDC_ACTIVITY_GROUP), d.GetDlgItemText(IDC_DURATION), d.GetDlgItemText(IDC_REQUIREMENT),
-            Robust(d), Range(d, IDC_REQUIREMENT_SPIN), Range(d, IDC_PARAMETER_A_SPIN),
-            Range(d, IDC_PARAMETER_C_SPIN), Range(d, IDC_PARAMETER_B_SPIN), Range(d, IDC_WEIGHT_SPIN)};
+    seen = {d.GetDlgItemText(IDC_ACTIVITY_GROUP),
+            d.GetDlgItemText(IDC_DURATION),
+            d.GetDlgItemText(IDC_REQUIREMENT),
+            Robust(d),
+            Range(d, IDC_REQUIREMENT_SPIN),
+            Range(d, IDC_PARAMETER_A_SPIN),
+            Range(d, IDC_PARAMETER_C_SPIN),
+            Range(d, IDC_PARAMETER_B_SPIN),
+            Range(d, IDC_WEIGHT_SPIN)};
     for (int j = 0; j < List(d, IDC_SUCCESSORS).GetCount(); ++j) seen.push_back(List(d, IDC_SUCCESSORS).GetText(j));
     EXPECT_EQ(Selected(d, IDC_SUCCESSORS), std::vector<int>{1});
     user::Click(d, IDCANCEL);
@@ -148,12 +153,11 @@ TEST(ActivityPropertiesDialog, AValueBreakingItsConstraintIsReportedOnceAndUndon
        "2 5 8 4"},
       {"b below c", 1, nullptr, IDC_PARAMETER_B, "4", "The value 4 violates the constraint c <= b <= 10.", "2 5 8 4"},
       {"b at its bound", 1, nullptr, IDC_PARAMETER_B, "10", nullptr, "2 5 10 4"},
-      {"w above 100", 1, nullptr, IDC_WEIGHT, "101", "The value 101 violates the constraint 0 <= w <= 100.",
-       "2 5 8 4"},
+      {"w above 100", 1, nullptr, IDC_WEIGHT, "101", "The value 101 violates the constraint 0 <= w <= 100.", "2 5 8 4"},
       {"w negative", 1, nullptr, IDC_WEIGHT, "-1", "The value -1 violates the constraint 0 <= w <= 100.", "2 5 8 4"},
       // Duration 8 -> 6: b stays 16 above the new bound 12 and comes back there.
-      {"b above a lowered bound", 3, [](CDialog& d) { user::TypeText(d, IDC_DURATION, "6"); }, IDC_PARAMETER_B,
-       "14", "The value 14 violates the constraint c <= b <= 12.", "4 8 16 6"},
+      {"b above a lowered bound", 3, [](CDialog& d) { user::TypeText(d, IDC_DURATION, "6"); }, IDC_PARAMETER_B, "14",
+       "The value 14 violates the constraint c <= b <= 12.", "4 8 16 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -297,9 +301,9 @@ TEST(ActivityPropertiesDialog, ReadOnlyBasicsAndTheWeightOnlyMode) {
     dialog.SetRobustEditMode(mode);
     std::vector<int> enabled;
     RunActivityDialog(dialog, [&](CDialog& d) {
-      for (int id : {IDC_DURATION, IDC_DURATION_SPIN, IDC_ACTIVITY_RESOURCE_TYPE, IDC_REQUIREMENT,
-                     IDC_REQUIREMENT_SPIN, IDC_SUCCESSORS, IDC_PARAMETER_A, IDC_PARAMETER_C, IDC_PARAMETER_B,
-                     IDC_PARAMETER_B_SPIN, IDC_WEIGHT, IDC_WEIGHT_SPIN})
+      for (int id : {IDC_DURATION, IDC_DURATION_SPIN, IDC_ACTIVITY_RESOURCE_TYPE, IDC_REQUIREMENT, IDC_REQUIREMENT_SPIN,
+                     IDC_SUCCESSORS, IDC_PARAMETER_A, IDC_PARAMETER_C, IDC_PARAMETER_B, IDC_PARAMETER_B_SPIN,
+                     IDC_WEIGHT, IDC_WEIGHT_SPIN})
         if (d.GetDlgItem(id)->IsWindowEnabled()) enabled.push_back(id);
       user::Click(d, IDCANCEL);
     });
@@ -368,17 +372,19 @@ TEST(AddActivityDialog, ChosenPredecessorsPutTheNewActivityInFrontOfTheirSuccess
   // Activity 3 precedes the end only; 1 and 2 have the real successor 3.
   struct Case {
     const char* name;
-    std::vector<int> clicks;  // items of the list: start, 1, 2, 3
+    std::vector<int> clicks;                   // items of the list: start, 1, 2, 3
     std::vector<std::vector<int>> successors;  // of 0..3 in the new project
     std::vector<std::string> boxes;
   } cases[] = {
       {"after the last activity", {3}, {{1, 2}, {3}, {3}, {4}}, {}},
       {"after two with a real successor", {1, 2}, {{1, 2}, {4, 3}, {4, 3}, {5}}, {}},
       {"the start replaces the others", {1, 0}, {{1, 2, 4}, {3}, {3}, {5}}, {}},
-      {"the start cannot be deselected", {0},
+      {"the start cannot be deselected",
+       {0},
        {{1, 2, 4}, {3}, {3}, {5}},
        {"To deselect dummy start, select a non-dummy activity"}},
-      {"the last one cannot be deselected", {1, 1},
+      {"the last one cannot be deselected",
+       {1, 1},
        {{1, 2}, {4, 3}, {3}, {5}},
        {"If you want this activity to have zero predecessors, please select dummy start instead."}},
   };
@@ -438,7 +444,8 @@ namespace {
 
 std::vector<std::string> Rows(CDialog& d) {
   std::vector<std::string> rows;
-  for (int j = 0; j < List(d, IDC_ROBUST_DATA_LIST).GetCount(); ++j) rows.push_back(List(d, IDC_ROBUST_DATA_LIST).GetText(j));
+  for (int j = 0; j < List(d, IDC_ROBUST_DATA_LIST).GetCount(); ++j)
+    rows.push_back(List(d, IDC_ROBUST_DATA_LIST).GetText(j));
   return rows;
 }
 

@@ -162,8 +162,7 @@ TEST(BlockPlacement, DecomposeBlocksMergesDownThenRightInScanOrder) {
     for (int c = 0; c < 4; ++c) grid.At(r, c) = rows[r][c];
   }
   const std::vector<GridBlock> blocks = DecomposeBlocks(grid);
-  const std::vector<std::vector<int>> expected = {
-      {2, 0, 0, 0, 1}, {1, 1, 0, 2, 2}, {5, 0, 2, 0, 2}, {5, 1, 3, 2, 3}};
+  const std::vector<std::vector<int>> expected = {{2, 0, 0, 0, 1}, {1, 1, 0, 2, 2}, {5, 0, 2, 0, 2}, {5, 1, 3, 2, 3}};
   ASSERT_EQ(blocks.size(), expected.size());
   for (std::size_t j = 0; j < blocks.size(); ++j) {
     const GridBlock& b = blocks[j];

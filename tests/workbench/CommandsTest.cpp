@@ -9,8 +9,8 @@
 #include "WorkbenchFixture.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/ControlBars.h"
-#include "platform/gui/DocTemplate.h"
 #include "platform/gui/DialogUser.h"
+#include "platform/gui/DocTemplate.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
@@ -65,8 +65,7 @@ TEST_F(WorkbenchTest, CommandStatesWithoutADocument) {
 
 TEST_F(WorkbenchTest, CommandStatesWithANetworkWindowActive) {
   ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
-  EXPECT_EQ(Frame()->GetMenuTitles(),
-            (std::vector<std::string>{"&File", "&Action", "Al&gorithm", "&Window", "&Help"}));
+  EXPECT_EQ(Frame()->GetMenuTitles(), (std::vector<std::string>{"&File", "&Action", "Al&gorithm", "&Window", "&Help"}));
   ExpectStates(Frame(), {{ID_FILE_NEW, false},
                          {ID_FILE_OPEN, false},
                          {ID_FILE_CLOSE, true},
@@ -117,8 +116,9 @@ TEST_F(WorkbenchTest, StatusBarPromptsAndTooltips) {
   } prompts[] = {
       {ID_EXPORT_PROJECT_AS_RCP, "Export the active project as an .rcp file"},
       {ID_CALCULATE_SCHEDULE, "Calculate Schedule"},
-      {ID_REDRAW_PROJECT_NETWORK, "Redraw the project network.  This is useful if you have added extra precedence "
-                                  "relations."},
+      {ID_REDRAW_PROJECT_NETWORK,
+       "Redraw the project network.  This is useful if you have added extra precedence "
+       "relations."},
       {ID_BRAKMOOR_QUESSEL, "Solve the problem using Tabu Search"},
       {ID_WINDOW_TILE_HORZ, "Arrange windows as non-overlapping tiles"},
   };

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTimer>
+#include <QWidget>
 #include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <QListWidget>
-#include <QTimer>
-#include <QWidget>
-
-#include "platform/gui/DialogImpl.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/DialogImpl.h"
 #include "platform/gui/DialogUser.h"
 #include "platform/gui/MessageBox.h"
 
@@ -152,10 +151,18 @@ TEST(DataExchange, ReadsSignedIntegersWithinTheIntRangeBetweenBlanks) {
     bool ok;
     int value;
   } cases[] = {
-      {"42", true, 42},          {" +7 ", true, 7},        {"-2147483648", true, INT_MIN},
-      {"2147483647", true, INT_MAX}, {"2147483648", false, 0}, {"-2147483649", false, 0},
-      {"99999999999999999999", false, 0}, {"", false, 0},   {"-", false, 0},
-      {"12x", false, 0},         {"1 2", false, 0},        {"0x10", false, 0},
+      {"42", true, 42},
+      {" +7 ", true, 7},
+      {"-2147483648", true, INT_MIN},
+      {"2147483647", true, INT_MAX},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"12x", false, 0},
+      {"1 2", false, 0},
+      {"0x10", false, 0},
   };
   for (const Case& c : cases) {
     int value = 0;

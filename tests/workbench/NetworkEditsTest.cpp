@@ -96,8 +96,9 @@ TEST_F(NetworkEditsTest, AddActivityLaysTheNetworkOutAgainAfterCancelOrOk) {
   CProject* committed = Document()->GetProject();
   bool drawingWhileOpen = true;
   ModalDialogScript script;
-  script.Then([&](CDialog& d) { drawingWhileOpen = m_view->IsDrawingEnabled(), Cancel(d); })
-      .Then([](CDialog& d) { user::ClickListItem(d, IDC_PREDECESSORS, 3), user::Click(d, IDOK); });
+  script.Then([&](CDialog& d) { drawingWhileOpen = m_view->IsDrawingEnabled(), Cancel(d); }).Then([](CDialog& d) {
+    user::ClickListItem(d, IDC_PREDECESSORS, 3), user::Click(d, IDOK);
+  });
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_ADD_ACTIVITY));
   EXPECT_FALSE(drawingWhileOpen);
   EXPECT_TRUE(m_view->IsDrawingEnabled());
@@ -127,8 +128,7 @@ TEST_F(NetworkEditsTest, ThreeEditsInARowAccumulateInOneCopy) {
   DoubleClick(3);
   DoubleClick(0);
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_ADD_ACTIVITY));
-  EXPECT_EQ(script.Shown(),
-            (std::vector<int>{IDD_ACTIVITY_PROPERTIES, IDD_PROJECT_PROPERTIES, IDD_ADD_ACTIVITY}));
+  EXPECT_EQ(script.Shown(), (std::vector<int>{IDD_ACTIVITY_PROPERTIES, IDD_PROJECT_PROPERTIES, IDD_ADD_ACTIVITY}));
   const CProject& copy = *Document()->GetActiveProject();
   EXPECT_EQ(copy.GetNumberOfActivities(), 6);
   EXPECT_EQ(copy.GetDuration(3), 6);

@@ -121,14 +121,16 @@ TEST(ResourceProfile, BlocksAreTheGridRectanglesInPixels) {
   const int yU = ComputeUnitAxis(2, 2, 250, TopOfVerticalAxis(dc)).LevelY(2);
   const double unitScale = (250 - yU) / 2.0;
   const double timeScale = 174.0 / 3;
-  EXPECT_EQ(rects[0].rect, CRect(51, yU + static_cast<int>(std::ceil(unitScale)), 50 + static_cast<int>(std::ceil(2 * timeScale)), 250));
+  EXPECT_EQ(rects[0].rect, CRect(51, yU + static_cast<int>(std::ceil(unitScale)),
+                                 50 + static_cast<int>(std::ceil(2 * timeScale)), 250));
   EXPECT_EQ(rects[0].fill, RGB(255, 0, 0));
   EXPECT_EQ(rects[1].rect.top, yU);
   EXPECT_EQ(rects[1].rect.left, 50 + static_cast<int>(std::ceil(timeScale)));
   EXPECT_EQ(rects[1].fill, RGB(0, 255, 0));
   // One unit grid line between the two rows, two period lines.
   int gridLines = 0;
-  for (const DrawRecord& line : dc.RecordsOf(DrawRecord::Kind::Line)) gridLines += line.pen.m_color == RGB(200, 200, 200);
+  for (const DrawRecord& line : dc.RecordsOf(DrawRecord::Kind::Line))
+    gridLines += line.pen.m_color == RGB(200, 200, 200);
   EXPECT_EQ(gridLines, 3);
 
   // The skyline splits activity 2 into two labelled rectangles.

@@ -54,12 +54,10 @@ TEST(NbResourcesDialog, ReturnsTheNumberAsTypedOrSteppedWithinOneToTen) {
       // The count has the focus when the dialog opens: typed keys replace the 4.
       {"keys 12", [](CDialog& d) { user::TypeKeys(d, "12"), user::PressEnter(d); }, IDOK, 12},
       {"typed 0", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "0"), user::Click(d, IDOK); }, IDOK, 0},
-      {"letters refused", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "x3"), user::Click(d, IDOK); }, IDOK,
-       4},
-      {"arrows up", [](CDialog& d) { user::ClickArrow(d, IDC_NB_RESOURCES_SPIN, 20), user::Click(d, IDOK); }, IDOK,
-       10},
-      {"arrows down", [](CDialog& d) { user::ClickArrow(d, IDC_NB_RESOURCES_SPIN, -20), user::Click(d, IDOK); },
-       IDOK, 1},
+      {"letters refused", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "x3"), user::Click(d, IDOK); }, IDOK, 4},
+      {"arrows up", [](CDialog& d) { user::ClickArrow(d, IDC_NB_RESOURCES_SPIN, 20), user::Click(d, IDOK); }, IDOK, 10},
+      {"arrows down", [](CDialog& d) { user::ClickArrow(d, IDC_NB_RESOURCES_SPIN, -20), user::Click(d, IDOK); }, IDOK,
+       1},
       {"cancel", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "7"), user::Click(d, IDCANCEL); }, IDCANCEL, 4},
   };
   for (const Case& c : cases) {
@@ -97,8 +95,8 @@ TEST(ProjectPropertiesDialog, ShowsEachTypesAvailabilityAndBoundsTheArrowsByItsL
   std::vector<std::string> seen;
   script.Then([&](CDialog& d) {
     auto* combo = static_cast<CComboBox*>(d.GetDlgItem(IDC_RESOURCE_TYPE));
-    seen = {std::to_string(combo->GetCount()), combo->GetLBText(2), std::to_string(combo->GetCurSel()),
-            Availability(d), Range(d)};
+    seen = {std::to_string(combo->GetCount()), combo->GetLBText(2), std::to_string(combo->GetCurSel()), Availability(d),
+            Range(d)};
     user::ChooseItem(d, IDC_RESOURCE_TYPE, 1);
     seen.insert(seen.end(), {Availability(d), Range(d)});
     user::ClickArrow(d, IDC_AVAILABILITY_SPIN, -5);
@@ -153,8 +151,7 @@ TEST(NewProject, CountDialogThenPropertiesDialog) {
        [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "2"), user::Click(d, IDOK); },
        [](CDialog& d) { user::TypeText(d, IDC_AVAILABILITY, "7"), user::Click(d, IDOK); },
        {7, 5}},
-      {"count cancelled", [](CDialog& d) { user::Click(d, IDCANCEL); }, [](CDialog& d) { user::Click(d, IDOK); },
-       {5}},
+      {"count cancelled", [](CDialog& d) { user::Click(d, IDCANCEL); }, [](CDialog& d) { user::Click(d, IDOK); }, {5}},
       {"typed 0 gives one type",
        [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "0"), user::Click(d, IDOK); },
        [](CDialog& d) { user::Click(d, IDOK); },

@@ -5,9 +5,9 @@
 #include "platform/TextFile.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/DialogUser.h"
+#include "platform/gui/DocTemplate.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
-#include "platform/gui/DocTemplate.h"
 #include "workbench/ChildFrm.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/TekenView1.h"
@@ -74,9 +74,9 @@ TEST_F(WorkbenchTest, ARedundantLinkFromTheDummyStartIsRejectedWithItsOwnMessage
   ASSERT_TRUE(Start());
   m_files.QueueAnswer(path);
   Frame()->ExecuteCommand(ID_FILE_OPEN);
-  EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{
-                                 "Inputfile is corrupt: in addition to the dummy start activity, activity 2 has at "
-                                 "least one non-dummy as predecessor.\n\n\n(activity indices starting at 0)"});
+  EXPECT_EQ(m_boxes.Texts(),
+            std::vector<std::string>{"Inputfile is corrupt: in addition to the dummy start activity, activity 2 has at "
+                                     "least one non-dummy as predecessor.\n\n\n(activity indices starting at 0)"});
   EXPECT_EQ(m_boxes.Entries()[0].Icon(), MB_ICONSTOP);
   EXPECT_FALSE(m_app->HasOpenDocument());
 }
@@ -249,8 +249,9 @@ TEST_F(WorkbenchTest, AProceduresInternalErrorStopsAtTheCommandBoundary) {
   platform::gui::RunAtCommandBoundary([&] { document.CalculateSchedule(); });
   EXPECT_EQ(destroyed, 1);
   EXPECT_FALSE(document.GetActiveProject()->HasSchedule());
-  EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{
-                                 "The scheduling procedure stopped with internal error 7. No schedule was calculated."});
+  EXPECT_EQ(
+      m_boxes.Texts(),
+      std::vector<std::string>{"The scheduling procedure stopped with internal error 7. No schedule was calculated."});
 }
 
 TEST_F(WorkbenchTest, ANewProjectTooLargeToAllocateIsRefusedWithAWarning) {

@@ -108,11 +108,11 @@ TEST_F(RobustDataCommandsTest, ReadingReportsCorrectionsAndInstallsThemOnACopy) 
 TEST_F(RobustDataCommandsTest, ARejectedFileShowsOnlyItsReason) {
   Read("0 0 0 0 0\n1 150 4 3 6\n2 38 0 0 0\n");
   Read("0 0 0 0 0\n1 5 1 2\n");
-  EXPECT_EQ(NewBoxes(), (std::vector<std::string>{
-                            "Invalid input file: not all of the data satisfied the constraint a <= c <= b\n"
-                            "No changes to the project have been made.\n",
-                            "Invalid input file: the file holds fewer than 3 groups of five integers\n"
-                            "No changes to the project have been made.\n"}));
+  EXPECT_EQ(NewBoxes(),
+            (std::vector<std::string>{"Invalid input file: not all of the data satisfied the constraint a <= c <= b\n"
+                                      "No changes to the project have been made.\n",
+                                      "Invalid input file: the file holds fewer than 3 groups of five integers\n"
+                                      "No changes to the project have been made.\n"}));
   EXPECT_FALSE(m_document->IsCloneActive());
 }
 
@@ -126,8 +126,9 @@ TEST_F(RobustDataCommandsTest, TheDataDialogInstallsItsCopyOnlyOnOk) {
   };
   {
     ModalDialogScript script;
-    script.Then([&](CDialog& d) { changeWeight(d), user::Click(d, IDCANCEL); })
-        .Then([](CDialog& d) { user::TypeText(d, IDC_WEIGHT, "60"), user::Click(d, IDOK); });
+    script.Then([&](CDialog& d) { changeWeight(d), user::Click(d, IDCANCEL); }).Then([](CDialog& d) {
+      user::TypeText(d, IDC_WEIGHT, "60"), user::Click(d, IDOK);
+    });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_ROBUST_DATA));
     EXPECT_EQ(script.Shown(), (std::vector<int>{IDD_ROBUST_DATA, IDD_ACTIVITY_PROPERTIES}));
   }
@@ -135,8 +136,9 @@ TEST_F(RobustDataCommandsTest, TheDataDialogInstallsItsCopyOnlyOnOk) {
   EXPECT_EQ(WriteRobustData(*committed), before);
   {
     ModalDialogScript script;
-    script.Then([&](CDialog& d) { changeWeight(d), user::Click(d, IDOK); })
-        .Then([](CDialog& d) { user::TypeText(d, IDC_WEIGHT, "60"), user::Click(d, IDOK); });
+    script.Then([&](CDialog& d) { changeWeight(d), user::Click(d, IDOK); }).Then([](CDialog& d) {
+      user::TypeText(d, IDC_WEIGHT, "60"), user::Click(d, IDOK);
+    });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_SHOW_ROBUST_DATA));
   }
   ASSERT_TRUE(m_document->IsCloneActive());

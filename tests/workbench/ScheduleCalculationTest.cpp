@@ -1,6 +1,6 @@
+#include <cstdio>
 #include <functional>
 #include <memory>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -238,8 +238,7 @@ TEST_F(ScheduleCalculationTest, STCOnEachBaseInstallsItsScheduleOnTheActiveProje
       ASSERT_EQ(std::sscanf(pane.c_str(), "%d%% completed -- current objective value = %d", &percent, &objective), 2)
           << pane;
       char expected[80];
-      std::snprintf(expected, sizeof expected, "%4d%% completed -- current objective value = %4d.", percent,
-                    objective);
+      std::snprintf(expected, sizeof expected, "%4d%% completed -- current objective value = %4d.", percent, objective);
       EXPECT_EQ(pane, expected);
     }
     if (c.base == kAlgorithmBranchAndBound) {
@@ -252,7 +251,7 @@ TEST_F(ScheduleCalculationTest, CancelAnywhereOnTheSTCRoadLeavesProjectCopyAndWi
   struct Case {
     AlgorithmCode base;
     int cancelAt;  // index of the dialog cancelled; those before it get OK
-  } cases[] = {{kAlgorithmTabuSearch, 0},     {kAlgorithmTabuSearch, 1}, {kAlgorithmConstructive, 0},
+  } cases[] = {{kAlgorithmTabuSearch, 0},   {kAlgorithmTabuSearch, 1},     {kAlgorithmConstructive, 0},
                {kAlgorithmConstructive, 1}, {kAlgorithmBranchAndBound, 0}, {kAlgorithmUserLibrary, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.base) + " at " + std::to_string(c.cancelAt));

@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "WorkbenchFixture.h"
+#include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Screenshot.h"
 #include "resources/Resource.h"
-#include "platform/gui/MDIFrameWnd.h"
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
-#include "WorkbenchFixture.h"
 
 TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
   QTemporaryDir directory;

@@ -54,10 +54,10 @@ TEST(ServiceLevelModel, EachSliderMovesTheOther) {
     int level;
     int deadline;
   } cases[] = {
-      {33, 100, 20},   // the top: q(1.0)
-      {83, 50, 16},    // q(0.5)
-      {100, 33, 14},   // the bottom: F(m0)
-      {113, 20, 14},   // q(0.2) = 13 lies below the baseline makespan
+      {33, 100, 20},  // the top: q(1.0)
+      {83, 50, 16},   // q(0.5)
+      {100, 33, 14},  // the bottom: F(m0)
+      {113, 20, 14},  // q(0.2) = 13 lies below the baseline makespan
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);

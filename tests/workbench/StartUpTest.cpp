@@ -84,8 +84,8 @@ TEST_F(WorkbenchTest, RecentFilesSurviveARestartAndAFailingEntryIsRemoved) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), (std::vector<std::string>{second, first}));
   const std::vector<std::string> items = Frame()->GetPopupItems("&File");
-  EXPECT_EQ(items, (std::vector<std::string>{"New...", "&Open...\tCtrl+O", "", "&1 " + second, "&2 " + first, "",
-                                             "E&xit"}));
+  EXPECT_EQ(items,
+            (std::vector<std::string>{"New...", "&Open...\tCtrl+O", "", "&1 " + second, "&2 " + first, "", "E&xit"}));
 
   std::remove(second.c_str());
   EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1));

@@ -71,8 +71,7 @@ TEST_F(WorkbenchTest, ViewCommandsFollowTheWindowsOfTheDocument) {
   ASSERT_EQ(ViewsOf<CGanttView>(document).size(), 1u);
   EXPECT_TRUE(ViewsOf<CGanttView>(document)[0]->GetShowTimeWindows());
   EXPECT_FALSE(frame->QueryCommandState(ID_SHOW_VERTICAL_GANTT_CHART).IsEnabled());
-  EXPECT_EQ(frame->GetMenuTitles(),
-            (std::vector<std::string>{"File", "Al&gorithm", "Window", "&Help"}));
+  EXPECT_EQ(frame->GetMenuTitles(), (std::vector<std::string>{"File", "Al&gorithm", "Window", "&Help"}));
 
   // Only the Gantt view beside the network view.
   for (CProfileView* profile : ViewsOf<CProfileView>(document)) {

@@ -35,6 +35,7 @@ bool CalculationProgress::IsWindowShown() const { return m_window != nullptr && 
 
 void CalculationProgress::ShowWindow() {
   m_window = std::make_unique<QDialog>(QApplication::activeWindow());
+  m_window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   m_window->setWindowTitle("VARNEK");
   m_window->setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(m_window.get());

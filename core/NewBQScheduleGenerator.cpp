@@ -9,6 +9,7 @@
 
 #include "core/NetworkCheck.h"
 #include "core/Utilities.h"
+#include "platform/Clock.h"
 #include "platform/SchedulingError.h"
 #include "platform/StableSort.h"
 #include "platform/Trace.h"
@@ -20,8 +21,11 @@ void Insert(std::uint32_t* set, int activity) { set[activity >> 5] |= std::uint3
 void Erase(std::uint32_t* set, int activity) { set[activity >> 5] &= ~(std::uint32_t{1} << (activity & 31)); }
 bool InMask(std::uint64_t mask, int position) { return (mask >> position) & 1u; }
 
-[[noreturn]] void Raise(int code, const char* why) {
+// why goes to the trace; reason, for the ends a large project can meet,
+// tells the user in words.
+[[noreturn]] void Raise(int code, const char* why, const char* reason = nullptr) {
   platform::Trace("Branch and bound stopped: %s\n", why);
+  if (reason != nullptr) throw platform::SchedulingError(code, reason);
   throw platform::SchedulingError(code);
 }
 
@@ -36,7 +40,14 @@ std::uint64_t HashCutset(const std::uint32_t* bits, int W) {
 }  // namespace
 
 void CNewBQScheduleGenerator::NotifyProgress(int percent) {
+  m_lastPercent = percent;
+  if (m_listeners.empty()) return;
+  m_lastReportTime = platform::ElapsedMilliseconds();
   for (CProgressListener* listener : m_listeners) listener->ReportProgress(percent);
+}
+
+void CNewBQScheduleGenerator::KeepListenersInformed() {
+  if (platform::ElapsedMilliseconds() - m_lastReportTime >= kReportIntervalMilliseconds) NotifyProgress(m_lastPercent);
 }
 
 int CNewBQScheduleGenerator::ProgressPercent(int rootIndex, int rootCount, int index, int count) {
@@ -232,7 +243,7 @@ StartTimeArray CNewBQScheduleGenerator::GenerateSchedule(const CProject* project
     Solve();
   } catch (const std::bad_alloc&) {
     ReleaseSearchState();
-    Raise(kOutOfMemory, "memory ran out");
+    Raise(kOutOfMemory, "memory ran out", "There was not enough memory for the optimal procedure on this project.");
   }
   if (m_UB == INT_MAX) Raise(kNoSchedule, "the search found no complete schedule");
   StartTimeArray startTimes(m_N);
@@ -242,7 +253,9 @@ StartTimeArray CNewBQScheduleGenerator::GenerateSchedule(const CProject* project
 
 void CNewBQScheduleGenerator::ChargeMemory(std::size_t bytes) {
   m_memoryInUse += bytes;
-  if (m_memoryInUse > m_memoryBudget) Raise(kOutOfMemory, "the search reached its memory budget");
+  if (m_memoryInUse > m_memoryBudget)
+    Raise(kOutOfMemory, "the search reached its memory budget",
+          "The optimal procedure reached its memory budget on this project before it could finish its search.");
 }
 
 void CNewBQScheduleGenerator::ChargeLevelGrowth(LevelState& state) {
@@ -311,6 +324,8 @@ void CNewBQScheduleGenerator::Solve() {
   Insert(root.started.data(), 0);
   for (int s : m_successors[0]) Insert(root.cutset.data(), s);
   root.availability = m_capacity;
+  m_lastPercent = 0;
+  if (!m_listeners.empty()) m_lastReportTime = platform::ElapsedMilliseconds();
   ExploreNode(1, 0, nullptr);
   NotifyProgress(100);
 }
@@ -519,6 +534,7 @@ bool CNewBQScheduleGenerator::LeftShiftAccepts(const LevelState& node, std::uint
 
 void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved) {
   ++m_nodesExplored;
+  if (!m_listeners.empty()) KeepListenersInformed();
   const int N = m_N;
   const int W = m_W;
   LevelState& node = m_levels[m_level];
@@ -654,7 +670,10 @@ void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const 
   // positions whose delay resolves the conflict), taken in increasing mask
   // order.
   ++m_branchings;
-  if (m > kMaxInProgressAtBranching) Raise(kLimitExceeded, "too many activities in progress at a branching point");
+  if (m > kMaxInProgressAtBranching)
+    Raise(kLimitExceeded, "too many activities in progress at a branching point",
+          "The optimal procedure cannot solve this project: more than 32 activities would be in progress at one "
+          "decision point.");
   CollectMinimalAlternatives(node, m);
   node.alternatives.clear();
   node.alternativeAvailabilities.clear();
@@ -810,7 +829,9 @@ void CNewBQScheduleGenerator::CollectMinimalAlternatives(LevelState& node, int m
     }
     if (minimal) {
       if (node.minimalAlternatives.size() == std::size_t(kMaxAlternativesAtBranching))
-        Raise(kLimitExceeded, "too many delaying alternatives at a branching point");
+        Raise(kLimitExceeded, "too many delaying alternatives at a branching point",
+              "The optimal procedure cannot solve this project: one resource conflict has more than 48620 ways to "
+              "be resolved.");
       node.minimalAlternatives.push_back(set);
     }
   }

@@ -57,9 +57,13 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   StartTimeArray GenerateSchedule(const CProject* project) override;
   void PrintName() override {}
 
-  // The listeners belong to the caller and must outlive the run.
+  // The listeners belong to the caller and must outlive the run. Besides the
+  // reports of the first level's records they hear the last percentage again
+  // whenever kReportIntervalMilliseconds pass without a report, so that a
+  // listener can keep a window alive and stop the run by raising from its call.
   void AddListener(CProgressListener* listener) { m_listeners.push_back(listener); }
   void NotifyProgress(int percent);
+  static constexpr long long kReportIntervalMilliseconds = 100;
 
   // Lays out fields for the given availabilities and requirement sums (the
   // sum of the n-2 largest requirements of each type). Raises kFieldTooWide
@@ -199,7 +203,12 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   const std::uint32_t* PredecessorSet(int activity) const { return &m_predecessorSets[std::size_t(activity) * m_W]; }
   const std::uint32_t* SuccessorSet(int activity) const { return &m_successorSets[std::size_t(activity) * m_W]; }
 
+  // Reports the last percentage again once the interval has passed.
+  void KeepListenersInformed();
+
   std::vector<CProgressListener*> m_listeners;
+  int m_lastPercent = 0;
+  long long m_lastReportTime = 0;  // platform::ElapsedMilliseconds of the last report
   std::size_t m_memoryBudget;
   std::size_t m_memoryInUse = 0;
 

@@ -16,6 +16,7 @@
 #include "core/Utilities.h"
 #include "platform/TextFile.h"
 #include "platform/Trace.h"
+#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -233,7 +234,10 @@ std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject&
   if (!baseline) return nullptr;
   auto helper = std::make_unique<CSTCHelperClass>(&project);
   helper->SetBaselineGenerator(std::move(baseline));
-  helper->AnalyseBaselineSchedule();
+  {
+    platform::gui::CalculationProgress progress;
+    helper->AnalyseBaselineSchedule();
+  }
   CServiceLevelDialog dialog(helper.get());
   if (dialog.DoModal() != IDOK) return nullptr;
   auto generator = std::make_unique<CSTCScheduleGenerator>();
@@ -262,6 +266,7 @@ CDURVApp::RunResult CDURVApp::RunSelectedAlgorithm() {
   }
   if (!generator) return RunResult::Cancelled;
   document->SetScheduleGenerator(std::move(generator));
+  platform::gui::CalculationProgress progress;
   return document->CalculateSchedule() ? RunResult::Calculated : RunResult::NoSchedule;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Trace.h"
+#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -33,12 +34,14 @@ void CMainFrame::ReportProgress(int percent) {
   char text[64];
   std::snprintf(text, sizeof text, "%d%% completed", percent);
   m_wndStatusBar.SetPaneText(0, text);
+  platform::gui::CalculationProgress::ReportToCurrent(percent, text);
 }
 
 void CMainFrame::UpdateTabuProgress() {
   char text[96];
   std::snprintf(text, sizeof text, "%4d%% completed -- current objective value = %4d.", m_progress, m_objective);
   m_wndStatusBar.SetPaneText(0, text);
+  platform::gui::CalculationProgress::ReportToCurrent(m_progress, text);
 }
 
 CView* CMainFrame::ActivateOrCreate(CDocTemplate* docTemplate, const std::function<bool(CView*)>& matches) {

@@ -11,7 +11,9 @@ class CDocTemplate;
 
 // The main window: toolbar and status bar, the openers of the document's
 // views, and the progress listener of the branch and bound and of tabu search,
-// which write their progress into the status bar's message pane.
+// which write their progress into the status bar's message pane and report it
+// to the calculation under way, which keeps the program painted and may stop
+// the run from inside the call.
 class CMainFrame : public CMDIFrameWnd, public CProgressListener, public CTSListener {
  public:
   int OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "core/ConstructiveScheduleGenerator.h"
 #include "platform/SchedulingError.h"
+#include "platform/gui/CalculationProgress.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/SummaryDrawing.h"
 
@@ -34,8 +35,14 @@ void CMakespanView::OnDraw(CDC* dc) {
 void CMakespanView::OnTimer(UINT id) {
   if (id != kRunTimer) return;
   KillTimer(kRunTimer);
-  // A failure is shown once by the command boundary; the view keeps it and
-  // never runs again.
+  // One calculation at a time: the runs wait for the one under way.
+  if (platform::gui::CalculationProgress::Current() != nullptr) {
+    SetTimer(kRunTimer, kWaitMilliseconds);
+    return;
+  }
+  platform::gui::CalculationProgress progress;
+  // A failure or a stop is shown once by the command boundary; the view keeps
+  // it, draws none of the runs that finished before, and never runs again.
   try {
     RunAllProcedures(GetDocument());
     m_computed = 1;

@@ -34,7 +34,8 @@ class CMakespanView : public CView {
   // Fills the records, sorted by makespan, from the document's active project.
   void RunAllProcedures(CDURVDoc* document);
   bool IsComputed() const { return m_computed != 0; }
-  // A procedure stopped with an error: the view shows that and runs nothing again.
+  // A procedure stopped with an error, or the user stopped the runs: the view
+  // shows that and runs nothing again.
   bool HasFailed() const { return m_failed; }
   const std::vector<AlgorithmResult>& GetResults() const { return m_results; }
   // The number of records the runs make: 42 plus one per included procedure.
@@ -45,6 +46,7 @@ class CMakespanView : public CView {
 
  private:
   static constexpr UINT kRunTimer = 1;
+  static constexpr UINT kWaitMilliseconds = 100;
   void Fail(int errorCode);  // -1: a failure without a code
   bool m_ready = false;
   int m_seconds = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/ConstructiveScheduleGenerator.h"
+#include "platform/SchedulingError.h"
 #include "workbench/MakespanView.h"
 
 const char* const kSummaryTitle = "Algorithm performance summary";
@@ -231,7 +232,9 @@ void DrawSummaryFailure(CDC& dc, int errorCode) {
   const int th = dc.GetTextExtent(kSummaryTitle).cy;
   dc.SelectObject(previousFont);
   char text[128] = "The summary could not be computed.";
-  if (errorCode >= 0) {
+  if (errorCode == platform::kCalculationStopped) {
+    std::snprintf(text, sizeof text, "The summary was stopped before its runs ended.");
+  } else if (errorCode >= 0) {
     std::snprintf(text, sizeof text, "The summary could not be computed: a procedure stopped with internal error %d.",
                   errorCode);
   }

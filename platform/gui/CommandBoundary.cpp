@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/SchedulingError.h"
+#include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/WinApp.h"
 
 namespace platform::gui {
 
@@ -13,10 +15,20 @@ void RunAtCommandBoundary(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const platform::SchedulingError& error) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "The scheduling procedure stopped with internal error %d. No schedule was calculated.", error.Code());
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    if (error.Code() == platform::kCalculationStopped) {
+      // The user's own choice: said in the status bar, not in a box.
+      CWinApp* app = AfxGetApp();
+      if (app != nullptr && app->GetMainWnd() != nullptr) app->GetMainWnd()->SetMessageText(kCalculationStoppedText);
+      return;
+    }
+    std::string text = error.Reason();
+    if (text.empty()) {
+      char internal[96];
+      std::snprintf(internal, sizeof internal, "The scheduling procedure stopped with internal error %d.",
+                    error.Code());
+      text = internal;
+    }
+    AfxMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
     AfxMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {

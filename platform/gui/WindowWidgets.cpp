@@ -7,6 +7,7 @@
 #include <QStatusTipEvent>
 #include <QWheelEvent>
 
+#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/ControlBars.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -96,6 +97,8 @@ void WndWidget::keyReleaseEvent(QKeyEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+  // The calculation under way reads the document: it must end first.
+  if (CalculationProgress::Current() != nullptr) return;
   if (m_owner) RunAtCommandBoundary([this] { m_owner->OnClose(); });
 }
 
@@ -124,6 +127,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+  if (CalculationProgress::Current() != nullptr) return;
   if (m_owner) RunAtCommandBoundary([this] { m_owner->OnClose(); });
 }
 

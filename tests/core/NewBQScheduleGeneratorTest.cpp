@@ -462,3 +462,50 @@ TEST(BranchAndBound, RunsStartedFromAProgressReportShareNothingWithTheRunningOne
   ASSERT_GT(nesting.results.size(), 2u);
   for (const StartTimeArray& result : nesting.results) EXPECT_EQ(result, otherExpected);
 }
+
+// On a project the search needs minutes for, the listener hears from it at
+// least every report interval of (fake) time, and raising from a report ends
+// the run, after which the same generator solves the next project.
+TEST(BranchAndBound, ListenersHearFromALongSearchEveryIntervalAndCanStopIt) {
+  RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp"));
+  ASSERT_TRUE(read.project) << read.error;
+  long long now = 0;
+  platform::SetClockForTesting([&now] { return ++now; });  // a millisecond per reading
+  struct StoppingListener : CProgressListener {
+    const long long* clock;
+    std::vector<long long> times;
+    void ReportProgress(int) override {
+      times.push_back(*clock);
+      if (times.size() == 200) throw platform::SchedulingError(platform::kCalculationStopped);
+    }
+    void Finish() override {}
+  } listener;
+  listener.clock = &now;
+  CNewBQScheduleGenerator generator;
+  generator.AddListener(&listener);
+  EXPECT_EQ(ErrorCodeOf([&] { generator.GenerateSchedule(read.project.get()); }), platform::kCalculationStopped);
+  platform::SetClockForTesting(nullptr);
+  ASSERT_EQ(listener.times.size(), 200u);
+  long long widest = 0;
+  for (std::size_t i = 1; i < listener.times.size(); ++i)
+    widest = std::max(widest, listener.times[i] - listener.times[i - 1]);
+  // The reading that finds the interval passed and the one of the report.
+  EXPECT_LE(widest, CNewBQScheduleGenerator::kReportIntervalMilliseconds + 2);
+
+  auto small = RandomProject(3, 6, 2);
+  EXPECT_EQ(generator.GenerateSchedule(small.get()).back(), BruteForceMakespan(*small));
+}
+
+// The words a user reads when a large project meets the search's limits.
+TEST(BranchAndBound, ItsLimitsAreExplainedInWords) {
+  auto project = RandomProject(5, 12, 1);
+  CNewBQScheduleGenerator generator(1);
+  try {
+    generator.GenerateSchedule(project.get());
+    FAIL() << "the budget of 1 byte was not reached";
+  } catch (const platform::SchedulingError& error) {
+    EXPECT_EQ(error.Code(), CNewBQScheduleGenerator::kOutOfMemory);
+    EXPECT_EQ(error.Reason(),
+              "The optimal procedure reached its memory budget on this project before it could finish its search.");
+  }
+}

@@ -516,3 +516,28 @@ TEST(TSScheduleGenerator, RunsAsAPlainSearchThatDecodesEveryListInFull) {
     EXPECT_EQ(iterations, expectedIterations) << "seed " << seed;
   }
 }
+
+// Raising from a listener call ends the search at once, from its constructive
+// start as well as from the search itself.
+TEST(TSScheduleGenerator, AListenerCanStopTheSearch) {
+  auto project = ReadProject("psplib/j30/j301_1.rcp");
+  for (std::size_t stopAt : {std::size_t{1}, std::size_t{60}}) {
+    struct Stopper : RecordingListener {
+      std::size_t stopAt = 0;
+      void SetProgress(int percent) override {
+        RecordingListener::SetProgress(percent);
+        if (events.size() >= stopAt) throw platform::SchedulingError(platform::kCalculationStopped);
+      }
+    } stopper;
+    stopper.stopAt = stopAt;
+    CTSScheduleGenerator generator(120.0f);
+    generator.AddListener(&stopper);
+    try {
+      generator.GenerateSchedule(project.get());
+      ADD_FAILURE() << "the search did not stop";
+    } catch (const platform::SchedulingError& error) {
+      EXPECT_EQ(error.Code(), platform::kCalculationStopped);
+    }
+    EXPECT_GE(stopper.events.size(), stopAt);
+  }
+}

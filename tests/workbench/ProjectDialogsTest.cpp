@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/Project.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
@@ -21,9 +22,7 @@ namespace {
 // Three resource types of availability 10, 9 and 4; the one real activity
 // needs 2, 7 and 0 of them.
 std::unique_ptr<CProject> ThreeTypeProject() {
-  return std::make_unique<CProject>(3, 3, std::vector<int>{10, 9, 4}, std::vector<int>{0, 3, 0},
-                                    std::vector<std::vector<int>>{{0, 0, 0}, {2, 7, 0}, {0, 0, 0}},
-                                    std::vector<std::vector<int>>{{1}, {2}, {}});
+  return MakeProject({0, 3, 0}, {{1}, {2}, {}}, {10, 9, 4}, {{0, 0, 0}, {2, 7, 0}, {0, 0, 0}});
 }
 
 std::string Range(CDialog& dialog) {

@@ -90,10 +90,11 @@ inline std::vector<std::vector<int>> RandomForwardNetwork(std::mt19937& random, 
   return successors;
 }
 
-// A random project with real activities 1..real, arcs only from lower to
-// higher numbers, successor lists in random order. Activities of duration 0
-// occupy no period, so their requirements may even exceed the availability.
-inline std::unique_ptr<CProject> RandomProject(unsigned seed, int real, int K) {
+// A random project with real activities 1..real on K resource types, arcs
+// only from lower to higher numbers, successor lists in random order.
+// Activities of duration 0 occupy no period, so their requirements may even
+// exceed the availability.
+inline std::unique_ptr<CProject> RandomForwardProject(unsigned seed, int real, int K) {
   std::mt19937 random(seed);
   auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   const int density = draw(0, 40);
@@ -135,8 +136,9 @@ inline std::vector<std::vector<int>> ShuffledNetwork(std::mt19937& random, int r
   return successors;
 }
 
-// A random project of `realActivities` activities on two resource types.
-inline std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
+// A random project of `realActivities` activities on two resource types of
+// availability 6, numbered against the precedence order (ShuffledNetwork).
+inline std::unique_ptr<CProject> RandomShuffledTwoTypeProject(unsigned seed, int realActivities) {
   std::mt19937 random(seed);
   const int n = realActivities + 2;
   std::vector<std::vector<int>> successors = ShuffledNetwork(random, realActivities, 6, 4);

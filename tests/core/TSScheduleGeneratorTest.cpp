@@ -116,7 +116,7 @@ std::vector<Event> ConstructiveImprovements(const CProject& project) {
 }  // namespace
 
 TEST(TSScheduleGenerator, ReportsConstructiveImprovementsThenBlocksOnTheClockOfTheSearch) {
-  auto project = RandomProject(3, 8);  // n = 10: blocks of 100 iterations
+  auto project = RandomShuffledTwoTypeProject(3, 8);  // n = 10: blocks of 100 iterations
   FakeClock clock(100);
   RecordingListener listener;
   // Time spent before the search (here 10 s per report of 0) must not count.
@@ -176,7 +176,7 @@ TEST(TSScheduleGenerator, LimitOfZeroOrBelowRunsOneBlockOfTheSizeForN) {
 }
 
 TEST(TSScheduleGenerator, SameSeedAndClockGiveTheSameRun) {
-  auto project = RandomProject(5, 28);
+  auto project = RandomShuffledTwoTypeProject(5, 28);
   auto run = [&project] {
     FakeClock clock(5);
     RecordingListener listener;
@@ -217,7 +217,7 @@ TEST(TSScheduleGenerator, RealClockRunsAreFeasibleAndNoWorseThanTheConstructiveS
   for (int parameter = 1; parameter <= 48; parameter += 6)
     projects.push_back(
         ReadProject("psplib/j30/j30" + std::to_string(parameter) + "_" + std::to_string(1 + parameter % 10) + ".rcp"));
-  for (unsigned seed = 1; seed <= 6; ++seed) projects.push_back(RandomProject(seed, 5 + 7 * seed));
+  for (unsigned seed = 1; seed <= 6; ++seed) projects.push_back(RandomShuffledTwoTypeProject(seed, 5 + 7 * seed));
   for (const auto& project : projects) {
     ASSERT_TRUE(project);
     CTSScheduleGenerator generator(0.05f);

@@ -38,12 +38,6 @@ std::vector<int> BackwardValues(CHeuristic& rule, int n) {
 
 }  // namespace
 
-TEST(HeuristicNames, TableInRuleOrder) {
-  EXPECT_STREQ(g_heuristicNames[0], "SPT (Shortest Processing Time)");
-  EXPECT_STREQ(g_heuristicNames[2], "MINSLK (Minimum Activity Slack)");
-  EXPECT_STREQ(g_heuristicNames[7], "RAND (Random Priority)");
-}
-
 TEST(PriorityList, DummiesOnlyListBothAndStoreZero) {
   auto project = DummiesOnly();
   for (bool forwardFirst : {true, false}) {

@@ -11,7 +11,6 @@
 #include "platform/Trace.h"
 
 using constructive_fixtures::DummiesOnly;
-using constructive_fixtures::MakeProjectFromRows;
 using constructive_fixtures::ProfileOf;
 using constructive_fixtures::ThreeInParallel;
 using constructive_fixtures::TwoExclusive;
@@ -34,9 +33,7 @@ std::unique_ptr<CScheduleGenerator> MakeScheme(SchemeCode scheme, RuleCode rule,
 }
 
 // A chain of three unit activities without requirements.
-std::unique_ptr<CProject> ChainOfThree() {
-  return MakeProjectFromRows({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {0}, {4}}, {0, {0}, {}}});
-}
+std::unique_ptr<CProject> ChainOfThree() { return MakeProject({0, 1, 1, 1, 0}, {{1}, {2}, {3}, {4}, {}}, {1}); }
 
 }  // namespace
 
@@ -145,21 +142,21 @@ TEST(ConstructiveGenerator, NoScheduleForUnknownCodesAndOversizedRequirements) {
   EXPECT_TRUE(CParallelScheduleGenerator(400, 0).GenerateSchedule(project.get()).empty());
 
   // Activity 2 needs 3 of an availability 2; activity 1 of duration 0 may need 5.
-  auto oversized = MakeProjectFromRows({2}, {{0, {0}, {1, 2}}, {0, {5}, {3}}, {2, {3}, {3}}, {0, {0}, {}}});
+  auto oversized = MakeProject({0, 0, 2, 0}, {{1, 2}, {3}, {3}, {}}, {2}, {{0}, {5}, {3}, {0}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     platform::TraceCapture capture;
     EXPECT_TRUE(CSerialScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
     EXPECT_TRUE(CParallelScheduleGenerator(400, direction).GenerateSchedule(oversized.get()).empty());
     EXPECT_TRUE(capture.Contains("activity 3 requires 3 of resource type 1")) << capture.Text();
   }
-  auto zeroDuration = MakeProjectFromRows({2}, {{0, {0}, {1}}, {0, {5}, {2}}, {0, {0}, {}}});
+  auto zeroDuration = MakeProject({0, 0, 0}, {{1}, {2}, {}}, {2}, {{0}, {5}, {0}});
   EXPECT_EQ(CParallelScheduleGenerator(400, 202).GenerateSchedule(zeroDuration.get()), (StartTimeArray{0, 0, 0}));
 }
 
 TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
   // Activity 2 has no successor; 1 and 2 form a cycle.
-  auto deadEnd = MakeProjectFromRows({1}, {{0, {0}, {1, 2}}, {1, {1}, {3}}, {1, {1}, {}}, {0, {0}, {}}});
-  auto cycle = MakeProjectFromRows({1}, {{0, {0}, {1}}, {1, {1}, {2}}, {1, {1}, {1, 3}}, {0, {0}, {}}});
+  auto deadEnd = MakeProject({0, 1, 1, 0}, {{1, 2}, {3}, {}, {}}, {1}, {{0}, {1}, {1}, {0}});
+  auto cycle = MakeProject({0, 1, 1, 0}, {{1}, {2}, {1, 3}, {}}, {1}, {{0}, {1}, {1}, {0}});
   for (const CProject* project : {deadEnd.get(), cycle.get()}) {
     for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
       platform::TraceCapture capture;
@@ -172,7 +169,7 @@ TEST(ConstructiveGenerator, NoScheduleForNetworksOutsideTheInvariants) {
 }
 
 TEST(LeftShift, PassMovesInStartOrderSeeingEarlierMoves) {
-  auto project = MakeProjectFromRows({1}, {{0, {0}, {1}}, {2, {1}, {2}}, {1, {1}, {3}}, {0, {0}, {}}});
+  auto project = MakeProject({0, 2, 1, 0}, {{1}, {2}, {3}, {}}, {1}, {{0}, {1}, {1}, {0}});
   CSerialScheduleGenerator generator(400, 201);
   // 2T = 6 periods. Activity 2 moves only because it sees 1's new finish.
   StartTimeArray starts{0, 2, 4, 5};
@@ -203,8 +200,7 @@ TEST(LeftShift, JustifyMovesTheScheduleToZero) {
 
 TEST(LeftShift, ZeroDurationGoesStraightToItsPrecedenceBound) {
   // Activity 2 (duration 0) follows 1; the resource is full where it lies.
-  auto project =
-      MakeProjectFromRows({1}, {{0, {0}, {1, 3}}, {1, {1}, {2}}, {0, {1}, {4}}, {3, {1}, {4}}, {0, {0}, {}}});
+  auto project = MakeProject({0, 1, 0, 3, 0}, {{1, 3}, {2}, {4}, {4}, {}}, {1}, {{0}, {1}, {1}, {1}, {0}});
   CSerialScheduleGenerator generator(400, 201);
   StartTimeArray starts{0, 0, 2, 1, 4};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
@@ -229,7 +225,7 @@ TEST(IdleGap, ActivityInsideTheGapStaysInsideTheProfile) {
   // 0 -> 1 (d 1) -> 2 (d 1) -> 3 (d 1) -> 4; only 3 needs the resource, so
   // periods 0 and 1 are idle although 1 and 2 run there. Moving 2 back by the
   // whole gap would put it at -1, before the profile's first period.
-  auto project = MakeProjectFromRows({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
+  auto project = MakeProject({0, 1, 1, 1, 0}, {{1}, {2}, {3}, {4}, {}}, {1}, {{0}, {0}, {0}, {1}, {0}});
   CSerialScheduleGenerator generator(400, 201);
   StartTimeArray starts{0, 0, 1, 2, 3};
   RemainingCapacityProfile profile = ProfileOf(generator, *project, starts);
@@ -241,7 +237,7 @@ TEST(IdleGap, ActivityInsideTheGapStaysInsideTheProfile) {
 
 TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
   auto dummies = DummiesOnly();
-  auto zero = MakeProjectFromRows({1}, {{0, {0}, {1, 2}}, {0, {1}, {3}}, {0, {1}, {3}}, {0, {0}, {}}});
+  auto zero = MakeProject({0, 0, 0, 0}, {{1, 2}, {3}, {3}, {}}, {1}, {{0}, {1}, {1}, {0}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     for (RuleCode rule : {kRuleSPT, kRuleLFT}) {
       EXPECT_EQ(CSerialScheduleGenerator(rule, direction).GenerateSchedule(dummies.get()), (StartTimeArray{0, 0}));
@@ -255,7 +251,7 @@ TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
 TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
   // Two activities of 500 million periods that exclude each other: the
   // profile would span 2 x 10^9 periods.
-  auto huge = MakeProjectFromRows({1}, {{0, {0}, {1, 2}}, {500000000, {1}, {3}}, {500000000, {1}, {3}}, {0, {0}, {}}});
+  auto huge = MakeProject({0, 500000000, 500000000, 0}, {{1, 2}, {3}, {3}, {}}, {1}, {{0}, {1}, {1}, {0}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     platform::TraceCapture trace;
     EXPECT_TRUE(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
@@ -268,8 +264,7 @@ TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
 TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAreScheduledInOneStep) {
   // Both fit together on the first type and not on the second; every
   // variant puts one after the other.
-  auto two = MakeProjectFromRows(
-      {2, 1}, {{0, {0, 0}, {1, 2}}, {1000000, {1, 1}, {3}}, {1000000, {1, 1}, {3}}, {0, {0, 0}, {}}});
+  auto two = MakeProject({0, 1000000, 1000000, 0}, {{1, 2}, {3}, {3}, {}}, {2, 1}, {{0, 0}, {1, 1}, {1, 1}, {0, 0}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
     EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);

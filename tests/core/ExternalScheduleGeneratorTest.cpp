@@ -4,22 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/ExternalScheduleGenerator.h"
 #include "core/Project.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Trace.h"
 
 namespace {
-
-// One resource type of availability 2; every real activity needs 1 of it.
-std::unique_ptr<CProject> MakeProject(std::vector<int> durations, std::vector<std::vector<int>> successors) {
-  const int n = static_cast<int>(durations.size());
-  std::vector<std::vector<int>> requirements(n, {1});
-  requirements.front() = {0};
-  requirements.back() = {0};
-  return std::make_unique<CProject>(n, 1, std::vector<int>{2}, std::move(durations), std::move(requirements),
-                                    std::move(successors));
-}
 
 std::unique_ptr<platform::DynamicLibrary> LoadVariant(const std::string& variant) {
   auto library = platform::DynamicLibrary::Load(std::string(VARNEK_TEST_LIBRARY_DIR) + "/" + variant + "/dlltest.dll");
@@ -60,7 +51,7 @@ TEST(ExternalScheduleGenerator, LibraryWorksInTopologicalNumberingAndResultComes
   auto library = LoadVariant("early_start");
   ASSERT_NE(library, nullptr);
   // 0 -> {1, 2} -> 3: the stack pops 0, 2, 1, 3, so 2 becomes 1 and 1 becomes 2.
-  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}});
+  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}}, {2}, {{0}, {1}, {1}, {0}});
   platform::TraceCapture trace;
   EXPECT_EQ(RunLibrary(library.get(), *project), (StartTimeArray{0, 0, 0, 4}));
   EXPECT_EQ(SeenDurations(*library), (std::vector<int>{0, 1, 4, 0}));
@@ -73,7 +64,7 @@ TEST(ExternalScheduleGenerator, RenumbersSuccessorListsThatAreNotInTopologicalOr
   auto library = LoadVariant("early_start");
   ASSERT_NE(library, nullptr);
   // Chain 0 -> 3 -> 1 -> 2 -> 5 beside 0 -> 4 -> 5, numbers against the order.
-  auto project = MakeProject({0, 3, 1, 2, 5, 0}, {{3, 4}, {2}, {5}, {1}, {5}, {}});
+  auto project = MakeProject({0, 3, 1, 2, 5, 0}, {{3, 4}, {2}, {5}, {1}, {5}, {}}, {2}, {{0}, {1}, {1}, {1}, {1}, {0}});
   EXPECT_EQ(RunLibrary(library.get(), *project), (StartTimeArray{0, 2, 5, 0, 0, 6}));
   EXPECT_EQ(SeenDurations(*library), (std::vector<int>{0, 5, 2, 3, 1, 0}));
 }
@@ -81,7 +72,7 @@ TEST(ExternalScheduleGenerator, RenumbersSuccessorListsThatAreNotInTopologicalOr
 TEST(ExternalScheduleGenerator, LibraryCannotChangeTheProject) {
   auto library = LoadVariant("scribble");
   ASSERT_NE(library, nullptr);
-  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}});
+  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}}, {2}, {{0}, {1}, {1}, {0}});
   EXPECT_EQ(RunLibrary(library.get(), *project), (StartTimeArray{0, 0, 0, 4}));
   EXPECT_EQ(project->GetAvailability(0), 2);
   EXPECT_EQ(project->GetDuration(1), 4);
@@ -100,7 +91,7 @@ TEST(ExternalScheduleGenerator, NoScheduleWithoutUsableLibraryOrResult) {
       {"infeasible", "Schedule of the library rejected: activity 3 starts before its predecessor 1 ends\n"},
       {"far_end", "Schedule of the library rejected: the makespan 2000000000 exceeds the sum of all durations, 5\n"},
   };
-  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}});
+  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}}, {2}, {{0}, {1}, {1}, {0}});
   for (const Case& c : cases) {
     std::unique_ptr<platform::DynamicLibrary> library;
     if (c.variant != nullptr) library = LoadVariant(c.variant);
@@ -113,7 +104,7 @@ TEST(ExternalScheduleGenerator, NoScheduleWithoutUsableLibraryOrResult) {
 TEST(ExternalScheduleGenerator, DoesNotCallTheLibraryOnABrokenNetwork) {
   auto library = LoadVariant("early_start");
   ASSERT_NE(library, nullptr);
-  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}});
+  auto project = MakeProject({0, 4, 1, 0}, {{1, 2}, {3}, {3}, {}}, {2}, {{0}, {1}, {1}, {0}});
   project->SetDuration(0, 2);  // the dummy start must take no time
   platform::TraceCapture trace;
   EXPECT_TRUE(RunLibrary(library.get(), *project).empty());

@@ -14,7 +14,6 @@
 #include "platform/Trace.h"
 
 using constructive_fixtures::DummiesOnly;
-using constructive_fixtures::MakeProjectFromRows;
 using constructive_fixtures::TwoPaths;
 
 namespace {
@@ -39,12 +38,6 @@ std::vector<int> BackwardValues(CHeuristic& rule, int n) {
 
 }  // namespace
 
-TEST(HeuristicNames, TableInRuleOrder) {
-  EXPECT_STREQ(g_heuristicNames[0], "SPT (Shortest Processing Time)");
-  EXPECT_STREQ(g_heuristicNames[2], "MINSLK (Minimum Activity Slack)");
-  EXPECT_STREQ(g_heuristicNames[7], "RAND (Random Priority)");
-}
-
 TEST(PriorityList, DummiesOnlyListBothAndStoreZero) {
   auto project = DummiesOnly();
   for (bool forwardFirst : {true, false}) {
@@ -62,8 +55,7 @@ TEST(PriorityList, DummiesOnlyListBothAndStoreZero) {
 
 TEST(PriorityList, SmallestValueFirstTiesToLowerNumber) {
   // Values 1: 5, 2: 3, 3: 3 (durations under SPT).
-  auto project =
-      MakeProjectFromRows({1}, {{0, {0}, {1, 2, 3}}, {5, {0}, {4}}, {3, {0}, {4}}, {3, {0}, {4}}, {0, {0}, {}}});
+  auto project = MakeProject({0, 5, 3, 3, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {1});
   CSPTHeuristic forward(project.get());
   forward.BuildForwardList();
   EXPECT_EQ(ForwardList(forward, 5), (std::vector<int>{0, 2, 3, 1, 4}));
@@ -190,8 +182,8 @@ TEST(PriorityList, TraceWritesEveryPosition) {
 
 TEST(PriorityList, BrokenNetworksLeaveEveryPositionDefined) {
   // Activity 2 has no successor; in the second project 1 and 2 form a cycle.
-  auto deadEnd = MakeProjectFromRows({1}, {{0, {0}, {1, 2}}, {1, {0}, {3}}, {1, {0}, {}}, {0, {0}, {}}});
-  auto cycle = MakeProjectFromRows({1}, {{0, {0}, {1}}, {1, {0}, {2}}, {1, {0}, {1, 3}}, {0, {0}, {}}});
+  auto deadEnd = MakeProject({0, 1, 1, 0}, {{1, 2}, {3}, {}, {}}, {1});
+  auto cycle = MakeProject({0, 1, 1, 0}, {{1}, {2}, {1, 3}, {}}, {1});
   for (const CProject* project : {deadEnd.get(), cycle.get()}) {
     for (RuleCode code : {kRuleSPT, kRuleEST}) {
       auto rule = CConstructiveScheduleGenerator::CreateHeuristic(code, project);

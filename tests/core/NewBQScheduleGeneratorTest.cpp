@@ -272,7 +272,7 @@ TEST(BranchAndBound, ASearchThatReachesItsMemoryBudgetRaises) {
             CNewBQScheduleGenerator::kOutOfMemory);
   EXPECT_GT(generator.GetCutsetsStored(), 1000);
   // The same generator runs a small project afterwards.
-  auto small = RandomProject(3, 6, 1);
+  auto small = RandomForwardProject(3, 6, 1);
   EXPECT_EQ(generator.GenerateSchedule(small.get()).back(), BruteForceMakespan(*small));
 }
 
@@ -288,7 +288,7 @@ TEST(BranchAndBound, EqualsBruteForceOnRandomProjects) {
   for (unsigned seed = 1; seed <= 400; ++seed) {
     const int real = 1 + static_cast<int>(seed % 8);
     const int K = 1 + static_cast<int>(seed % 2);
-    auto project = RandomProject(seed, real, K);
+    auto project = RandomForwardProject(seed, real, K);
     const std::string context = "seed " + std::to_string(seed) + "\n" + Describe(*project);
     CNewBQScheduleGenerator generator;
     const StartTimeArray starts = generator.GenerateSchedule(project.get());
@@ -331,7 +331,7 @@ TEST(BranchAndBound, ActivitiesOfDurationZeroTakeNoCapacity) {
 }
 
 TEST(BranchAndBound, RunsAreReproducibleAndLeaveTheProjectUnchanged) {
-  auto project = RandomProject(7, 8, 2);
+  auto project = RandomForwardProject(7, 8, 2);
   const std::string before = WriteRcpText(*project);
   CNewBQScheduleGenerator generator;
   const StartTimeArray first = generator.GenerateSchedule(project.get());
@@ -440,7 +440,7 @@ TEST(BranchAndBound, FindsEveryMinimalAlternativeForFewAndManyInProgress) {
 TEST(BranchAndBound, RunsStartedFromAProgressReportShareNothingWithTheRunningOne) {
   RcpReadResult read = ReadRcpText(FileText(std::string(VARNEK_DATA_DIR) + "/psplib/j30/j3010_1.rcp"));
   ASSERT_TRUE(read.project) << read.error;
-  auto other = RandomProject(11, 8, 2);
+  auto other = RandomForwardProject(11, 8, 2);
   CNewBQScheduleGenerator alone;
   const StartTimeArray expected = alone.GenerateSchedule(read.project.get());
   const std::int64_t expectedNodes = alone.GetNodesExplored();

@@ -6,13 +6,11 @@
 #include "ProjectFixtures.h"
 #include "core/ParallelScheduleGenerator.h"
 
-using constructive_fixtures::MakeProjectFromRows;
-
 namespace {
 
 // 0 -> {1, 2} -> 3, availability 1: 1 (d 2) and 2 (d 1) each need it whole.
 std::unique_ptr<CProject> LongAndShort() {
-  return MakeProjectFromRows({1}, {{0, {0}, {1, 2}}, {2, {1}, {3}}, {1, {1}, {3}}, {0, {0}, {}}});
+  return MakeProject({0, 2, 1, 0}, {{1, 2}, {3}, {3}, {}}, {1}, {{0}, {1}, {1}, {0}});
 }
 
 }  // namespace
@@ -25,8 +23,8 @@ TEST(ParallelScheme, ActivityThatDoesNotFitKeepsNoLaterOneWaiting) {
             (StartTimeArray{0, 0, 2, 3}));
   // Availability 2; at decision time 1, 3 (first under LPT) needs the whole
   // availability and waits, while 4 behind it fits and starts.
-  auto project2 = MakeProjectFromRows(
-      {2}, {{0, {0}, {1, 2}}, {2, {1}, {5}}, {1, {1}, {3, 4}}, {2, {2}, {5}}, {1, {1}, {5}}, {0, {0}, {}}});
+  auto project2 =
+      MakeProject({0, 2, 1, 2, 1, 0}, {{1, 2}, {5}, {3, 4}, {5}, {5}, {}}, {2}, {{0}, {1}, {1}, {2}, {1}, {0}});
   EXPECT_EQ(CParallelScheduleGenerator(kRuleLPT, kDirectionForward).GenerateSchedule(project2.get()),
             (StartTimeArray{0, 0, 0, 2, 1, 4}));
 }
@@ -38,8 +36,7 @@ TEST(ParallelScheme, BidirectionalStepsTheSideThatAdvancedLess) {
   // both sides would release 3 forward at 3 and give 0, 5, 0, 3, 6, 7.) Progress
   // is then equal; cycle 4 places 1 forward at 3, and the left shift moves 3 to
   // 4, 4 to 6 and the end to 7.
-  auto project = MakeProjectFromRows(
-      {2}, {{0, {0}, {1, 2}}, {1, {2}, {4}}, {3, {2}, {3}}, {2, {1}, {4}}, {1, {1}, {5}}, {0, {0}, {}}});
+  auto project = MakeProject({0, 1, 3, 2, 1, 0}, {{1, 2}, {4}, {3}, {4}, {5}, {}}, {2}, {{0}, {2}, {2}, {1}, {1}, {0}});
   EXPECT_EQ(CParallelScheduleGenerator(kRuleLPT, kDirectionBidirectional).GenerateSchedule(project.get()),
             (StartTimeArray{0, 3, 0, 4, 6, 7}));
 }
@@ -47,8 +44,7 @@ TEST(ParallelScheme, BidirectionalStepsTheSideThatAdvancedLess) {
 TEST(ParallelScheme, ZeroDurationStartsAtOnceAndReleasesAtTheSameTime) {
   // 2 (d 0) needs five times the availability yet starts at 0; its successor 3
   // becomes eligible at 0 too, but waits for 1 to free the resource at 2.
-  auto project =
-      MakeProjectFromRows({1}, {{0, {0}, {1, 2}}, {2, {1}, {4}}, {0, {5}, {3}}, {1, {1}, {4}}, {0, {0}, {}}});
+  auto project = MakeProject({0, 2, 0, 1, 0}, {{1, 2}, {4}, {3}, {4}, {}}, {1}, {{0}, {1}, {5}, {1}, {0}});
   EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, kDirectionForward).GenerateSchedule(project.get()),
             (StartTimeArray{0, 0, 0, 2, 3}));
 }

@@ -46,14 +46,10 @@ int ErrorCode(F f) {
   return -1;
 }
 
-std::unique_ptr<CProject> MakeProject(std::vector<int> availabilities, std::vector<int> durations,
-                                      std::vector<std::vector<int>> requirements,
-                                      std::vector<std::vector<int>> successors, const std::vector<RobustData>& robust) {
-  const int n = static_cast<int>(durations.size());
-  const int K = static_cast<int>(availabilities.size());
-  auto project = std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations),
-                                            std::move(requirements), std::move(successors));
-  for (int i = 0; i < n; ++i) project->SetActivityRobustData(i, robust[i].w, robust[i].a, robust[i].b, robust[i].c);
+// The project with each activity's robust data set.
+std::unique_ptr<CProject> WithRobustData(std::unique_ptr<CProject> project, const std::vector<RobustData>& robust) {
+  for (int i = 0; i < project->GetNumberOfActivities(); ++i)
+    project->SetActivityRobustData(i, robust[i].w, robust[i].a, robust[i].b, robust[i].c);
   return project;
 }
 
@@ -71,8 +67,8 @@ std::unique_ptr<CSTCHelperClass> Analyse(const CProject& project, const StartTim
 //   0 -> 2 (d 2, r 2) -> 4 (d 1, r 1) -> 5
 struct FlowFixture {
   std::vector<RobustData> robust{{0, 0, 0, 0}, {3, 2, 3, 5}, {5, 1, 2, 4}, {2, 1, 2, 3}, {4, 1, 1, 2}, {1, 0, 0, 0}};
-  std::unique_ptr<CProject> project =
-      MakeProject({2}, {0, 3, 2, 2, 1, 0}, {{0}, {1}, {2}, {1}, {1}, {0}}, {{1, 2}, {3}, {4}, {5}, {5}, {}}, robust);
+  std::unique_ptr<CProject> project = WithRobustData(
+      MakeProject({0, 3, 2, 2, 1, 0}, {{1, 2}, {3}, {4}, {5}, {5}, {}}, {2}, {{0}, {1}, {2}, {1}, {1}, {0}}), robust);
   StartTimeArray baseline{0, 2, 0, 5, 2, 7};
 };
 
@@ -253,7 +249,7 @@ TEST(STCHelperClass, RaisesWithoutBaselineOrAnalysis) {
 TEST(STCHelperClass, LeavesANeedWithoutDonorUnmet) {
   // Activity 2 of duration 0 needs the one unit while 1 holds it.
   const std::vector<RobustData> robust{{0, 0, 0, 0}, {1, 1, 2, 3}, {1, 1, 0, 1}, {1, 0, 0, 0}};
-  auto project = MakeProject({1}, {0, 2, 0, 0}, {{0}, {1}, {1}, {0}}, {{1, 2}, {3}, {3}, {}}, robust);
+  auto project = WithRobustData(MakeProject({0, 2, 0, 0}, {{1, 2}, {3}, {3}, {}}, {1}, {{0}, {1}, {1}, {0}}), robust);
   platform::TraceCapture trace;
   auto helper = Analyse(*project, {0, 0, 1, 2});
   EXPECT_TRUE(trace.Contains("resource flow: 1 units of resource 1 for activity 2 found no donor\n")) << trace.Text();
@@ -329,7 +325,7 @@ TEST(STCScheduleGenerator, ABufferInFrontOfTheEndMovesOnlyTheEnd) {
 TEST(STCScheduleGenerator, EqualKeysGoInActivityOrder) {
   // 2 and 3 follow 1 alike and get equal keys; the numbering puts 3 first.
   const std::vector<RobustData> robust{{0, 0, 0, 0}, {1, 1, 3, 5}, {4, 1, 1, 1}, {4, 1, 1, 1}, {0, 0, 0, 0}};
-  auto project = MakeProject({1}, {0, 3, 1, 1, 0}, {{0}, {0}, {0}, {0}, {0}}, {{1}, {2, 3}, {4}, {4}, {}}, robust);
+  auto project = WithRobustData(MakeProject({0, 3, 1, 1, 0}, {{1}, {2, 3}, {4}, {4}, {}}, {1}), robust);
   auto helper = Analyse(*project, {0, 0, 3, 3, 4});
   ASSERT_LT(helper->GetNewNumber(3), helper->GetNewNumber(2));
   CSTCScheduleGenerator generator;

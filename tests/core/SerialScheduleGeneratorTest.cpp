@@ -7,13 +7,12 @@
 #include "core/SerialScheduleGenerator.h"
 #include "platform/Trace.h"
 
-using constructive_fixtures::MakeProjectFromRows;
 using constructive_fixtures::TwoExclusive;
 
 TEST(SerialScheme, BidirectionalTieBetweenCandidatesGoesForward) {
   // Activity 1 has duration 0, so its forward value equals the dummy end's
   // backward value: the tie places 1 forward, and the end follows it forward.
-  auto project = MakeProjectFromRows({1}, {{0, {0}, {1}}, {0, {0}, {2}}, {0, {0}, {}}});
+  auto project = MakeProject({0, 0, 0}, {{1}, {2}, {}}, {1});
   platform::TraceCapture capture;
   EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, kDirectionBidirectional).GenerateSchedule(project.get()),
             (StartTimeArray{0, 0, 0}));

@@ -74,8 +74,7 @@ std::unique_ptr<CProject> Chain(int realActivities) {
   for (int a = 0; a < n - 1; ++a) successors[a] = {a + 1};
   std::vector<int> durations(n, 1);
   durations.front() = durations.back() = 0;
-  return std::make_unique<CProject>(n, 1, std::vector<int>{1}, std::move(durations),
-                                    std::vector<std::vector<int>>(n, std::vector<int>{0}), std::move(successors));
+  return MakeProject(std::move(durations), std::move(successors), {1});
 }
 
 std::unique_ptr<CProject> ReadProject(const std::string& relativePath) {
@@ -117,7 +116,7 @@ std::vector<Event> ConstructiveImprovements(const CProject& project) {
 }  // namespace
 
 TEST(TSScheduleGenerator, ReportsConstructiveImprovementsThenBlocksOnTheClockOfTheSearch) {
-  auto project = RandomProject(3, 8);  // n = 10: blocks of 100 iterations
+  auto project = RandomShuffledTwoTypeProject(3, 8);  // n = 10: blocks of 100 iterations
   FakeClock clock(100);
   RecordingListener listener;
   // Time spent before the search (here 10 s per report of 0) must not count.
@@ -177,7 +176,7 @@ TEST(TSScheduleGenerator, LimitOfZeroOrBelowRunsOneBlockOfTheSizeForN) {
 }
 
 TEST(TSScheduleGenerator, SameSeedAndClockGiveTheSameRun) {
-  auto project = RandomProject(5, 28);
+  auto project = RandomShuffledTwoTypeProject(5, 28);
   auto run = [&project] {
     FakeClock clock(5);
     RecordingListener listener;
@@ -218,7 +217,7 @@ TEST(TSScheduleGenerator, RealClockRunsAreFeasibleAndNoWorseThanTheConstructiveS
   for (int parameter = 1; parameter <= 48; parameter += 6)
     projects.push_back(
         ReadProject("psplib/j30/j30" + std::to_string(parameter) + "_" + std::to_string(1 + parameter % 10) + ".rcp"));
-  for (unsigned seed = 1; seed <= 6; ++seed) projects.push_back(RandomProject(seed, 5 + 7 * seed));
+  for (unsigned seed = 1; seed <= 6; ++seed) projects.push_back(RandomShuffledTwoTypeProject(seed, 5 + 7 * seed));
   for (const auto& project : projects) {
     ASSERT_TRUE(project);
     CTSScheduleGenerator generator(0.05f);
@@ -249,8 +248,7 @@ TEST(TSScheduleGenerator, AllDurationsZeroGiveMakespanZeroOrAHorizonAboveTheBudg
   auto chain = [](std::vector<int> durations, std::vector<int> requirements) {
     std::vector<std::vector<int>> rows;
     for (int r : requirements) rows.push_back({r});
-    return std::make_unique<CProject>(5, 1, std::vector<int>{1}, std::move(durations), std::move(rows),
-                                      std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {}});
+    return MakeProject(std::move(durations), {{1}, {2}, {3}, {4}, {}}, {1}, std::move(rows));
   };
   // Durations 0 occupy no period, so requirements above the availability
   // still give the schedule of all zeros.
@@ -474,8 +472,7 @@ std::unique_ptr<CProject> TieProneProject(unsigned seed) {
     for (int k = 0; k < K; ++k)
       requirements[a][k] = static_cast<int>(random() % (availabilities[k] + (durations[a] == 0 ? 3 : 1)));
   }
-  return std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations), std::move(requirements),
-                                    std::move(successors));
+  return MakeProject(std::move(durations), std::move(successors), std::move(availabilities), std::move(requirements));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/Project.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
@@ -21,9 +22,8 @@ namespace {
 // 0 -> {1, 2}, 1 -> 3, 2 -> 3, 3 -> 4, with durations 5, 0 and 8; two resource
 // types of availability 6 and 3. Activity 1 needs {2, 1}.
 std::unique_ptr<CProject> Diamond() {
-  auto project = std::make_unique<CProject>(5, 2, std::vector<int>{6, 3}, std::vector<int>{0, 5, 0, 8, 0},
-                                            std::vector<std::vector<int>>{{0, 0}, {2, 1}, {0, 0}, {1, 1}, {0, 0}},
-                                            std::vector<std::vector<int>>{{1, 2}, {3}, {3}, {4}, {}});
+  auto project =
+      MakeProject({0, 5, 0, 8, 0}, {{1, 2}, {3}, {3}, {4}, {}}, {6, 3}, {{0, 0}, {2, 1}, {0, 0}, {1, 1}, {0, 0}});
   project->SetActivityRobustData(1, 4, 2, 8, 5);  // w 4, a 2, b 8, c 5
   project->SetActivityRobustData(2, 3, 0, 0, 0);
   project->SetActivityRobustData(3, 6, 4, 16, 8);

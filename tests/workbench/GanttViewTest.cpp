@@ -13,7 +13,8 @@ const COLORREF kGrey = RGB(100, 100, 100);
 
 // 0 -> {1, 2, 3} -> 4; durations 4, 2, 1, each requiring 1 of 3 units.
 std::unique_ptr<CProject> ThreeBars(StartTimeArray schedule) {
-  return MakeChartProject({0, 4, 2, 1, 0}, {0, 1, 1, 1, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, 3, std::move(schedule));
+  return MakeProject({0, 4, 2, 1, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {3}, {{0}, {1}, {1}, {1}, {0}},
+                     std::move(schedule));
 }
 
 struct Drawn {
@@ -111,7 +112,7 @@ TEST(GanttChart, BarsTakeTheActivityColours) {
   successors[27].clear();
   StartTimeArray schedule(28, 0);
   schedule[27] = 1;
-  const auto project = MakeChartProject(durations, std::vector<int>(28, 0), successors, 1, schedule);
+  const auto project = MakeProject(durations, successors, {1}, {}, schedule);
   const CGanttView view;
   CRecordingDC dc;
   const Drawn drawn = DrawChart(view, *project, CRect(0, 0, 600, 800), dc);
@@ -134,7 +135,7 @@ TEST(GanttChart, BarsTakeTheActivityColours) {
 // frame, the single tick and the marker on the vertical axis; the bars collapse
 // onto the axis with their labels.
 TEST(GanttChart, MakespanZeroAndTinyWindowsStayOnTheAxes) {
-  const auto project = MakeChartProject({0, 0, 0, 0}, {0, 2, 1, 0}, {{1, 2}, {3}, {3}, {}}, 2);
+  const auto project = MakeProject({0, 0, 0, 0}, {{1, 2}, {3}, {3}, {}}, {2}, {{0}, {2}, {1}, {0}});
   ASSERT_EQ(project->GetMakespan(), 0);
   const CGanttView view;
   CRecordingDC dc;

@@ -71,7 +71,7 @@ TEST_F(NetworkEditsTest, ADurationRelabelsAndSuccessorsLayOutAgain) {
   const std::vector<int> before = LaidOutSuccessors(2);
   {
     ModalDialogScript script;
-    script.Then([](CDialog& d) { user::TypeText(d, IDC_DURATION, "7"), user::Click(d, IDOK); });
+    script.Then(TypeAndClickOk(IDC_DURATION, "7"));
     DoubleClick(1);
   }
   ASSERT_TRUE(Document()->IsCloneActive());
@@ -122,9 +122,9 @@ TEST_F(NetworkEditsTest, AddActivityLaysTheNetworkOutAgainAfterCancelOrOk) {
 TEST_F(NetworkEditsTest, ThreeEditsInARowAccumulateInOneCopy) {
   CProject* committed = Document()->GetProject();
   ModalDialogScript script;
-  script.Then([](CDialog& d) { user::TypeText(d, IDC_DURATION, "6"), user::Click(d, IDOK); })
-      .Then([](CDialog& d) { user::TypeText(d, IDC_AVAILABILITY, "9"), user::Click(d, IDOK); })
-      .Then([](CDialog& d) { user::TypeText(d, IDC_DURATION, "2"), user::Click(d, IDOK); });
+  script.Then(TypeAndClickOk(IDC_DURATION, "6"))
+      .Then(TypeAndClickOk(IDC_AVAILABILITY, "9"))
+      .Then(TypeAndClickOk(IDC_DURATION, "2"));
   DoubleClick(3);
   DoubleClick(0);
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_ADD_ACTIVITY));

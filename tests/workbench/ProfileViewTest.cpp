@@ -16,12 +16,13 @@ const CRect kClient(0, 0, 400, 300);  // time axis at y = 250, ending at x = 350
 
 // One real activity of duration 3 requiring `requirement` of `availability`.
 std::unique_ptr<CProject> OneActivity(int requirement, int availability) {
-  return MakeChartProject({0, 3, 0}, {0, requirement, 0}, {{1}, {2}, {}}, availability, {0, 0, 3});
+  return MakeProject({0, 3, 0}, {{1}, {2}, {}}, {availability}, {{0}, {requirement}, {0}}, {0, 0, 3});
 }
 
 // Three parallel activities of one unit each: 1 over [0, 2), 2 over [1, 3), 3 over [2, 3).
 std::unique_ptr<CProject> ThreeUnits(StartTimeArray schedule = {0, 0, 1, 2, 3}) {
-  return MakeChartProject({0, 2, 2, 1, 0}, {0, 1, 1, 1, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, 2, std::move(schedule));
+  return MakeProject({0, 2, 2, 1, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {2}, {{0}, {1}, {1}, {1}, {0}},
+                     std::move(schedule));
 }
 
 struct LevelLine {
@@ -159,7 +160,7 @@ TEST(ResourceProfile, OddSchedulesAndHugeGridsDrawSoundly) {
   {
     // 10000 units over 2000 periods: above the cell cap, so the grids and lines
     // without blocks; the grids draw one line per pixel, the last that falls there.
-    const auto huge = MakeChartProject({0, 2000, 0}, {0, 10000, 0}, {{1}, {2}, {}}, 10, {0, 0, 2000});
+    const auto huge = MakeProject({0, 2000, 0}, {{1}, {2}, {}}, {10}, {{0}, {10000}, {0}}, {0, 0, 2000});
     CRecordingDC dc;
     view.DrawProfile(&dc, *huge, kClient);
     EXPECT_TRUE(dc.RecordsOf(DrawRecord::Kind::Rectangle).empty());
@@ -170,7 +171,7 @@ TEST(ResourceProfile, OddSchedulesAndHugeGridsDrawSoundly) {
     // An availability of INT_MAX puts the tick above it beyond INT_MAX; ten
     // million periods and a million units still give one grid line per pixel.
     const int duration = 10000000;
-    const auto vast = MakeChartProject({0, duration, 0}, {0, 1000000, 0}, {{1}, {2}, {}}, INT_MAX, {0, 0, duration});
+    const auto vast = MakeProject({0, duration, 0}, {{1}, {2}, {}}, {INT_MAX}, {{0}, {1000000}, {0}}, {0, 0, duration});
     CRecordingDC dc;
     view.DrawProfile(&dc, *vast, kClient);
     EXPECT_TRUE(HasText(dc, "2362231960"));
@@ -180,7 +181,7 @@ TEST(ResourceProfile, OddSchedulesAndHugeGridsDrawSoundly) {
   {
     // Before any schedule: makespan 0, no usage, the frame and both level lines.
     CRecordingDC dc;
-    view.DrawProfile(&dc, *MakeChartProject({0, 2, 0}, {0, 1, 0}, {{1}, {2}, {}}, 3), kClient);
+    view.DrawProfile(&dc, *MakeProject({0, 2, 0}, {{1}, {2}, {}}, {3}, {{0}, {1}, {0}}), kClient);
     EXPECT_TRUE(dc.RecordsOf(DrawRecord::Kind::Rectangle).empty());
     EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"Resource profile 1", "5", "5", "3"}));
     const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
+#include "WorkbenchFixture.h"
 #include "core/Project.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
@@ -21,9 +23,7 @@ namespace {
 // Three resource types of availability 10, 9 and 4; the one real activity
 // needs 2, 7 and 0 of them.
 std::unique_ptr<CProject> ThreeTypeProject() {
-  return std::make_unique<CProject>(3, 3, std::vector<int>{10, 9, 4}, std::vector<int>{0, 3, 0},
-                                    std::vector<std::vector<int>>{{0, 0, 0}, {2, 7, 0}, {0, 0, 0}},
-                                    std::vector<std::vector<int>>{{1}, {2}, {}});
+  return MakeProject({0, 3, 0}, {{1}, {2}, {}}, {10, 9, 4}, {{0, 0, 0}, {2, 7, 0}, {0, 0, 0}});
 }
 
 std::string Range(CDialog& dialog) {
@@ -50,11 +50,11 @@ TEST(NbResourcesDialog, ReturnsTheNumberAsTypedOrSteppedWithinOneToTen) {
     int count;
   } cases[] = {
       {"unchanged", [](CDialog& d) { user::Click(d, IDOK); }, IDOK, 4},
-      {"typed 12", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "12"), user::Click(d, IDOK); }, IDOK, 12},
+      {"typed 12", TypeAndClickOk(IDC_NB_RESOURCES, "12"), IDOK, 12},
       // The count has the focus when the dialog opens: typed keys replace the 4.
       {"keys 12", [](CDialog& d) { user::TypeKeys(d, "12"), user::PressEnter(d); }, IDOK, 12},
-      {"typed 0", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "0"), user::Click(d, IDOK); }, IDOK, 0},
-      {"letters refused", [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "x3"), user::Click(d, IDOK); }, IDOK, 4},
+      {"typed 0", TypeAndClickOk(IDC_NB_RESOURCES, "0"), IDOK, 0},
+      {"letters refused", TypeAndClickOk(IDC_NB_RESOURCES, "x3"), IDOK, 4},
       {"arrows up", [](CDialog& d) { user::ClickArrow(d, IDC_NB_RESOURCES_SPIN, 20), user::Click(d, IDOK); }, IDOK, 10},
       {"arrows down", [](CDialog& d) { user::ClickArrow(d, IDC_NB_RESOURCES_SPIN, -20), user::Click(d, IDOK); }, IDOK,
        1},
@@ -144,18 +144,15 @@ TEST(NewProject, CountDialogThenPropertiesDialog) {
     std::vector<int> availabilities;
   } cases[] = {
       {"three types, properties cancelled",
-       [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "3"), user::Click(d, IDOK); },
+       TypeAndClickOk(IDC_NB_RESOURCES, "3"),
        [](CDialog& d) { user::TypeText(d, IDC_AVAILABILITY, "8"), user::Click(d, IDCANCEL); },
        {5, 5, 5}},
       {"two types, first set to 7",
-       [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "2"), user::Click(d, IDOK); },
-       [](CDialog& d) { user::TypeText(d, IDC_AVAILABILITY, "7"), user::Click(d, IDOK); },
+       TypeAndClickOk(IDC_NB_RESOURCES, "2"),
+       TypeAndClickOk(IDC_AVAILABILITY, "7"),
        {7, 5}},
       {"count cancelled", [](CDialog& d) { user::Click(d, IDCANCEL); }, [](CDialog& d) { user::Click(d, IDOK); }, {5}},
-      {"typed 0 gives one type",
-       [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "0"), user::Click(d, IDOK); },
-       [](CDialog& d) { user::Click(d, IDOK); },
-       {5}},
+      {"typed 0 gives one type", TypeAndClickOk(IDC_NB_RESOURCES, "0"), [](CDialog& d) { user::Click(d, IDOK); }, {5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +172,7 @@ TEST(NewProject, ACountAboveTheCapSaysSoAndGivesNoProject) {
   for (const char* typed : {"10001", "2147483647"}) {
     MessageBoxRecorder boxes;
     ModalDialogScript script;
-    script.Then([&](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, typed), user::Click(d, IDOK); });
+    script.Then(TypeAndClickOk(IDC_NB_RESOURCES, typed));
     EXPECT_EQ(AskNewProject(nullptr), nullptr);
     EXPECT_EQ(script.Shown(), std::vector<int>{IDD_NB_RESOURCES});
     ASSERT_EQ(boxes.Entries().size(), 1u);

@@ -101,19 +101,9 @@ TEST_F(WorkbenchTest, NewAsksTheCountThenTheAvailabilities) {
     int expectedTypes;
   };
   const Case cases[] = {
-      {"OK with 3",
-       [](CDialog& d) {
-         user::TypeText(d, IDC_NB_RESOURCES, "3");
-         user::Click(d, IDOK);
-       },
-       3},
+      {"OK with 3", TypeAndClickOk(IDC_NB_RESOURCES, "3"), 3},
       {"Cancel", [](CDialog& d) { user::Click(d, IDCANCEL); }, 1},
-      {"typed 0",
-       [](CDialog& d) {
-         user::TypeText(d, IDC_NB_RESOURCES, "0");
-         user::Click(d, IDOK);
-       },
-       1},
+      {"typed 0", TypeAndClickOk(IDC_NB_RESOURCES, "0"), 1},
   };
   ASSERT_TRUE(Start());
   for (const Case& c : cases) {
@@ -138,15 +128,7 @@ TEST_F(WorkbenchTest, NewAsksTheCountThenTheAvailabilities) {
 TEST_F(WorkbenchTest, NewWithPropertiesAppliedOnOk) {
   ASSERT_TRUE(Start());
   platform::gui::ModalDialogScript script;
-  script
-      .Then([](CDialog& d) {
-        user::TypeText(d, IDC_NB_RESOURCES, "2");
-        user::Click(d, IDOK);
-      })
-      .Then([](CDialog& d) {
-        user::TypeText(d, IDC_AVAILABILITY, "8");
-        user::Click(d, IDOK);
-      });
+  script.Then(TypeAndClickOk(IDC_NB_RESOURCES, "2")).Then(TypeAndClickOk(IDC_AVAILABILITY, "8"));
   Frame()->ExecuteCommand(ID_FILE_NEW);
   ASSERT_TRUE(m_app->HasOpenDocument());
   const CProject* project = m_app->GetOpenDocument()->GetProject();
@@ -257,10 +239,7 @@ TEST_F(WorkbenchTest, AProceduresInternalErrorStopsAtTheCommandBoundary) {
 TEST_F(WorkbenchTest, ANewProjectTooLargeToAllocateIsRefusedWithAWarning) {
   ASSERT_TRUE(Start());
   platform::gui::ModalDialogScript script;
-  script.Then([](CDialog& d) {
-    user::TypeText(d, IDC_NB_RESOURCES, "2000000000");
-    user::Click(d, IDOK);
-  });
+  script.Then(TypeAndClickOk(IDC_NB_RESOURCES, "2000000000"));
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_NEW));
   EXPECT_EQ(script.Shown(), std::vector<int>{IDD_NB_RESOURCES});
   ASSERT_EQ(m_boxes.Entries().size(), 1u);
@@ -272,12 +251,7 @@ TEST_F(WorkbenchTest, ANewProjectTooLargeToAllocateIsRefusedWithAWarning) {
 TEST_F(WorkbenchTest, TheEmptyProjectOfANewDocumentExportsAsFourLines) {
   ASSERT_TRUE(Start());
   platform::gui::ModalDialogScript script;
-  script
-      .Then([](CDialog& d) {
-        user::TypeText(d, IDC_NB_RESOURCES, "2");
-        user::Click(d, IDOK);
-      })
-      .Then([](CDialog& d) { user::Click(d, IDOK); });
+  script.Then(TypeAndClickOk(IDC_NB_RESOURCES, "2")).Then([](CDialog& d) { user::Click(d, IDOK); });
   Frame()->ExecuteCommand(ID_FILE_NEW);
   const std::string target = PathOf("new.rcp");
   m_files.QueueAnswer(target);
@@ -308,11 +282,7 @@ TEST_F(WorkbenchTest, ADocumentThatFailsWhileLoadingLeavesNothingBehind) {
 TEST_F(WorkbenchTest, ARefusedNewDocumentUsesUpNoNumber) {
   ASSERT_TRUE(Start());
   platform::gui::ModalDialogScript script;
-  script
-      .Then([](CDialog& d) {
-        user::TypeText(d, IDC_NB_RESOURCES, "2000000000");
-        user::Click(d, IDOK);
-      })
+  script.Then(TypeAndClickOk(IDC_NB_RESOURCES, "2000000000"))
       .Then([](CDialog& d) { user::Click(d, IDCANCEL); })
       .Then([](CDialog& d) { user::Click(d, IDCANCEL); });
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_NEW));

@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/Project.h"
 #include "workbench/RequirementCheck.h"
 
 namespace {
 
 // Two real activities 1 and 2 in a chain, two resource types of availability 4 and 3.
-CProject TwoTypeProject(std::vector<int> durations, std::vector<std::vector<int>> requirements) {
-  return CProject(4, 2, {4, 3}, std::move(durations), std::move(requirements), {{1}, {2}, {3}, {}});
+std::unique_ptr<CProject> TwoTypeProject(std::vector<int> durations, std::vector<std::vector<int>> requirements) {
+  return MakeProject(std::move(durations), {{1}, {2}, {3}, {}}, {4, 3}, std::move(requirements));
 }
 
 }  // namespace
@@ -36,6 +37,6 @@ TEST(RequirementExcessMessage, NamesTheFirstExcessOfAnActivityThatTakesTime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RequirementExcessMessage(TwoTypeProject(c.durations, c.requirements)), c.message);
+    EXPECT_EQ(RequirementExcessMessage(*TwoTypeProject(c.durations, c.requirements)), c.message);
   }
 }

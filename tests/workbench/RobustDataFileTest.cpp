@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/Project.h"
 #include "core/RcpFile.h"
 #include "workbench/RobustDataFile.h"
@@ -14,11 +15,7 @@
 namespace {
 
 // The chain 0 -> 1 -> 2 -> 3 -> 4 with durations 5, 3 and 0.
-std::unique_ptr<CProject> Chain() {
-  return std::make_unique<CProject>(5, 1, std::vector<int>{4}, std::vector<int>{0, 5, 3, 0, 0},
-                                    std::vector<std::vector<int>>(5, std::vector<int>{0}),
-                                    std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {}});
-}
+std::unique_ptr<CProject> Chain() { return MakeProject({0, 5, 3, 0, 0}, {{1}, {2}, {3}, {4}, {}}, {4}); }
 
 // A file for the chain whose activity 1 line holds the given numbers.
 std::string ChainFile(const std::string& activity1) {

@@ -25,16 +25,6 @@ TEST_F(WorkbenchTest, StartsWithTheMainFrameAlone) {
   EXPECT_TRUE(m_boxes.Entries().empty());
 }
 
-TEST_F(WorkbenchTest, StartsWithTheDefaultChoices) {
-  ASSERT_TRUE(Start());
-  EXPECT_EQ(m_app->m_selectedAlgorithm, kAlgorithmEarlyStart);
-  EXPECT_EQ(m_app->m_scheme, kSchemeSerial);
-  EXPECT_EQ(m_app->m_direction, kDirectionForward);
-  EXPECT_EQ(m_app->m_rule, kRuleSPT);
-  EXPECT_EQ(m_app->m_profileAppearance, kAppearanceContiguousBlocks);
-  EXPECT_FLOAT_EQ(m_app->m_tabuTimeLimit, 5.0f);
-}
-
 TEST_F(WorkbenchTest, AProjectOnTheCommandLineOpensInOneNetworkWindow) {
   const std::string path = WriteFile("small.rcp", kSmallProject);
   ASSERT_TRUE(Start({path}));

@@ -59,8 +59,9 @@ TEST(WindowTimer, AnErrorInTheCallEndsAtTheCommandBoundaryWithOneWarning) {
   EXPECT_EQ(boxes.Entries()[0].Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
 }
 
-// A window that goes while its timer runs is never called again.
-TEST(WindowTimer, DestroyedWindowIsNotCalled) {
+// A window that goes while its timer runs is never called again. Nothing to
+// assert: a call would be a use after free, which the sanitizer build reports.
+TEST(WindowTimer, DestroyedWindowIsNotCalledUnderSanitizers) {
   auto window = std::make_unique<TimedWindow>();
   window->SetTimer(2, 0);
   window.reset();

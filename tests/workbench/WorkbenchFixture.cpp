@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "platform/gui/DialogUser.h"
 #include "platform/gui/RecentFileList.h"
 
 WorkbenchTest::WorkbenchTest() {
@@ -38,4 +39,11 @@ std::string WorkbenchTest::WriteFile(const std::string& name, const std::string&
   const std::string path = PathOf(name);
   std::ofstream(path) << text;
   return path;
+}
+
+std::function<void(CDialog&)> TypeAndClickOk(int id, std::string text) {
+  return [id, text = std::move(text)](CDialog& dialog) {
+    platform::gui::user::TypeText(dialog, id, text);
+    platform::gui::user::Click(dialog, IDOK);
+  };
 }

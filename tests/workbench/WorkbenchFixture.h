@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class WorkbenchTest : public ::testing::Test {
  private:
   std::string m_directory;
 };
+
+// A modal dialog's answer: the user types `text` into the edit `id` and clicks OK.
+std::function<void(CDialog&)> TypeAndClickOk(int id, std::string text);
 
 // Counts the paints a widget receives from its construction on.
 class PaintCounter : public QObject {

@@ -17,8 +17,8 @@
 #include "core/ScheduleGenerator.h"
 #include "platform/TextFile.h"
 
-// The projects of the core tests: built from plain lists, from one row per
-// activity, or drawn at random from a seed; and the data sets' files.
+// The projects of the tests, core and workbench alike: built by MakeProject
+// from plain lists or drawn at random from a seed; and the data sets' files.
 
 // The text of a file; empty, with a test failure, when it cannot be read.
 inline std::string FileText(const std::string& path) {
@@ -35,16 +35,20 @@ inline std::map<std::string, ReferenceRow> ReferenceRows(const std::string& path
   return std::move(table.rows);
 }
 
-// Builds a project from durations and 0-based successor lists; requirements
-// default to all 0 over the given resource types.
+// Builds a project from durations and 0-based successor lists, one entry per
+// activity; requirements (one list per activity) default to all 0 over the
+// given resource types; the schedule is set when one is given.
 inline std::unique_ptr<CProject> MakeProject(std::vector<int> durations, std::vector<std::vector<int>> successors,
                                              std::vector<int> availabilities = {},
-                                             std::vector<std::vector<int>> requirements = {}) {
+                                             std::vector<std::vector<int>> requirements = {},
+                                             StartTimeArray schedule = {}) {
   const int n = static_cast<int>(durations.size());
   const int K = static_cast<int>(availabilities.size());
   if (requirements.empty()) requirements.assign(n, std::vector<int>(K, 0));
-  return std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations), std::move(requirements),
-                                    std::move(successors));
+  auto project = std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations),
+                                            std::move(requirements), std::move(successors));
+  if (!schedule.empty()) project->SetSchedule(std::move(schedule));
+  return project;
 }
 
 inline std::vector<std::vector<int>> SuccessorLists(const CProject& project) {
@@ -86,10 +90,11 @@ inline std::vector<std::vector<int>> RandomForwardNetwork(std::mt19937& random, 
   return successors;
 }
 
-// A random project with real activities 1..real, arcs only from lower to
-// higher numbers, successor lists in random order. Activities of duration 0
-// occupy no period, so their requirements may even exceed the availability.
-inline std::unique_ptr<CProject> RandomProject(unsigned seed, int real, int K) {
+// A random project with real activities 1..real on K resource types, arcs
+// only from lower to higher numbers, successor lists in random order.
+// Activities of duration 0 occupy no period, so their requirements may even
+// exceed the availability.
+inline std::unique_ptr<CProject> RandomForwardProject(unsigned seed, int real, int K) {
   std::mt19937 random(seed);
   auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   const int density = draw(0, 40);
@@ -104,8 +109,7 @@ inline std::unique_ptr<CProject> RandomProject(unsigned seed, int real, int K) {
     durations[i] = draw(0, 9) == 0 ? 0 : draw(1, 6);
     for (int k = 0; k < K; ++k) requirements[i][k] = draw(0, availabilities[k] + (durations[i] == 0 ? 2 : 0));
   }
-  return std::make_unique<CProject>(n, K, std::move(availabilities), std::move(durations), std::move(requirements),
-                                    std::move(successors));
+  return MakeProject(std::move(durations), std::move(successors), std::move(availabilities), std::move(requirements));
 }
 
 // Random successor lists of `realActivities` activities whose numbers are
@@ -132,8 +136,9 @@ inline std::vector<std::vector<int>> ShuffledNetwork(std::mt19937& random, int r
   return successors;
 }
 
-// A random project of `realActivities` activities on two resource types.
-inline std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities) {
+// A random project of `realActivities` activities on two resource types of
+// availability 6, numbered against the precedence order (ShuffledNetwork).
+inline std::unique_ptr<CProject> RandomShuffledTwoTypeProject(unsigned seed, int realActivities) {
   std::mt19937 random(seed);
   const int n = realActivities + 2;
   std::vector<std::vector<int>> successors = ShuffledNetwork(random, realActivities, 6, 4);
@@ -143,52 +148,29 @@ inline std::unique_ptr<CProject> RandomProject(unsigned seed, int realActivities
     durations[a] = 1 + static_cast<int>(random() % 9);
     for (int& r : requirements[a]) r = static_cast<int>(random() % 7);
   }
-  return std::make_unique<CProject>(n, 2, std::vector<int>{6, 6}, std::move(durations), std::move(requirements),
-                                    std::move(successors));
+  return MakeProject(std::move(durations), std::move(successors), {6, 6}, std::move(requirements));
 }
 
 // Small hand-checked projects of the constructive-scheme tests.
 namespace constructive_fixtures {
 
-struct ActivityRow {
-  int duration;
-  std::vector<int> requirements;
-  std::vector<int> successors;
-};
-
-// A project from one row per activity, in activity order.
-inline std::unique_ptr<CProject> MakeProjectFromRows(std::vector<int> availabilities,
-                                                     const std::vector<ActivityRow>& activities) {
-  std::vector<int> durations;
-  std::vector<std::vector<int>> requirements;
-  std::vector<std::vector<int>> successors;
-  for (const ActivityRow& a : activities) {
-    durations.push_back(a.duration);
-    requirements.push_back(a.requirements);
-    successors.push_back(a.successors);
-  }
-  return ::MakeProject(std::move(durations), std::move(successors), std::move(availabilities), std::move(requirements));
-}
-
 // Only the two dummies.
-inline std::unique_ptr<CProject> DummiesOnly() { return MakeProjectFromRows({1}, {{0, {0}, {1}}, {0, {0}, {}}}); }
+inline std::unique_ptr<CProject> DummiesOnly() { return MakeProject({0, 0}, {{1}, {}}, {1}); }
 
 // Activities 1 and 2 of duration 2 between the dummies, each needing the whole
 // availability of the one resource type: they cannot overlap.
 inline std::unique_ptr<CProject> TwoExclusive() {
-  return MakeProjectFromRows({2}, {{0, {0}, {1, 2}}, {2, {2}, {3}}, {2, {2}, {3}}, {0, {0}, {}}});
+  return MakeProject({0, 2, 2, 0}, {{1, 2}, {3}, {3}, {}}, {2}, {{0}, {2}, {2}, {0}});
 }
 
 // 0 -> {1, 2, 3} -> 4; durations 2, 3, 1; requirements 1, 2, 1 of an availability 2.
 inline std::unique_ptr<CProject> ThreeInParallel() {
-  return MakeProjectFromRows({2}, {{0, {0}, {1, 2, 3}}, {2, {1}, {4}}, {3, {2}, {4}}, {1, {1}, {4}}, {0, {0}, {}}});
+  return MakeProject({0, 2, 3, 1, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {2}, {{0}, {1}, {2}, {1}, {0}});
 }
 
 // 0 -> 1 (d 2) -> 2 (d 1) -> 4 and 0 -> 3 (d 5) -> 4, no requirements.
 // ES = (0, 0, 2, 0, 5), LS = (0, 2, 4, 0, 5), critical path length 5.
-inline std::unique_ptr<CProject> TwoPaths() {
-  return MakeProjectFromRows({1}, {{0, {0}, {1, 3}}, {2, {0}, {2}}, {1, {0}, {4}}, {5, {0}, {4}}, {0, {0}, {}}});
-}
+inline std::unique_ptr<CProject> TwoPaths() { return MakeProject({0, 2, 1, 5, 0}, {{1, 3}, {2}, {4}, {4}, {}}, {1}); }
 
 // The remaining capacity of a schedule: every activity reserved at its start.
 inline RemainingCapacityProfile ProfileOf(CScheduleGenerator& generator, const CProject& project,

@@ -492,13 +492,13 @@ TEST(BranchAndBound, ListenersHearFromALongSearchEveryIntervalAndCanStopIt) {
   // The reading that finds the interval passed and the one of the report.
   EXPECT_LE(widest, CNewBQScheduleGenerator::kReportIntervalMilliseconds + 2);
 
-  auto small = RandomProject(3, 6, 2);
+  auto small = RandomForwardProject(3, 6, 2);
   EXPECT_EQ(generator.GenerateSchedule(small.get()).back(), BruteForceMakespan(*small));
 }
 
 // The words a user reads when a large project meets the search's limits.
 TEST(BranchAndBound, ItsLimitsAreExplainedInWords) {
-  auto project = RandomProject(5, 12, 1);
+  auto project = RandomForwardProject(5, 12, 1);
   CNewBQScheduleGenerator generator(1);
   try {
     generator.GenerateSchedule(project.get());

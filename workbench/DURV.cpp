@@ -417,7 +417,8 @@ void CDURVApp::OnExportProjectAsRcp() {
   if (dialog.DoModal() != IDOK || !HasOpenDocument()) return;
   const std::string path = dialog.GetPathName();
   if (!platform::WriteTextFile(path, WriteRcpText(*GetOpenDocument()->GetActiveProject()))) {
-    AfxMessageBox("The project could not be exported: writing " + path + " failed.", MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox("The project could not be exported: writing " + path + " failed; any file of that name is unchanged.",
+                  MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   AfxMessageBox("Project exported as " + path);

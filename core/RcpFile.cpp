@@ -49,10 +49,8 @@ class RcpTokens {
     --m_remaining;
     const std::string_view token(m_text.data() + begin, m_pos - begin);
     if (!ParseInt(token, value)) {
-      std::string shown = PrintableText(token.substr(0, 40));
-      if (token.size() > 40) shown += "...";
-      error =
-          "line " + std::to_string(m_line) + ": \"" + shown + "\" is not an integer in the int range (" + what() + ")";
+      error = "line " + std::to_string(m_line) + ": \"" + ShownToken(token) +
+              "\" is not an integer in the int range (" + what() + ")";
       return false;
     }
     return true;

@@ -233,7 +233,16 @@ std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject&
   if (!baseline) return nullptr;
   auto helper = std::make_unique<CSTCHelperClass>(&project);
   helper->SetBaselineGenerator(std::move(baseline));
-  helper->AnalyseBaselineSchedule();
+  if (!helper->AnalyseBaselineSchedule()) {
+    AfxMessageBox(
+        "No schedule was calculated: the maximum durations (b) of the robust scheduling data add up to more "
+        "than " +
+            std::to_string(CSTCHelperClass::kDistributionBudgetEntries - 1) +
+            " periods, the longest horizon over which the STC procedure can simulate the makespan "
+            "distribution within its memory budget.",
+        MB_OK | MB_ICONEXCLAMATION);
+    return nullptr;
+  }
   CServiceLevelDialog dialog(helper.get());
   if (dialog.DoModal() != IDOK) return nullptr;
   auto generator = std::make_unique<CSTCScheduleGenerator>();

@@ -322,6 +322,28 @@ TEST_F(ScheduleCalculationTest, AnErrorOfAProcedureIsReportedAndNothingIsStoredO
   }
 }
 
+// Robust data whose maxima sum beyond what the makespan simulation may hold
+// stop the STC road after the base dialog, in words, before the service level
+// dialog; nothing is calculated or committed.
+TEST_F(ScheduleCalculationTest, STCRefusesRobustDataBeyondItsMemoryBudgetInWords) {
+  Open(kTwoActivities);
+  m_app->m_selectedAlgorithm = kAlgorithmSTC;
+  m_app->m_stcBaseAlgorithm = kAlgorithmConstructive;
+  CProject* copy = EditCopy();
+  copy->SetActivityRobustData(1, 10, copy->GetDuration(1), 2000000000, copy->GetDuration(1));
+  ModalDialogScript script;
+  script.Then(Ok);
+  ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
+  EXPECT_EQ(script.Shown(), std::vector<int>{IDD_HEURISTIC});
+  EXPECT_EQ(m_boxes.Texts(),
+            std::vector<std::string>{"No schedule was calculated: the maximum durations (b) of the robust scheduling "
+                                     "data add up to more than 16777215 periods, the longest horizon over which the "
+                                     "STC procedure can simulate the makespan distribution within its memory budget."});
+  EXPECT_TRUE(Document()->IsCloneActive());
+  EXPECT_FALSE(copy->HasSchedule());
+  EXPECT_EQ(Windows(), 1u);
+}
+
 TEST_F(ScheduleCalculationTest, ARequirementAboveItsAvailabilityIsReportedBeforeAnyResourceConstrainedRun) {
   Open(kTwoActivities);
   m_app->m_stcBaseAlgorithm = kAlgorithmTabuSearch;

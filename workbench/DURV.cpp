@@ -452,7 +452,14 @@ void CDURVApp::OnShowVerticalGanttChart() {
   }
 }
 
-void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() && !HasGanttView()); }
+// A project without resource types gets no profile window, so its schedule
+// opens the chart directly.
+void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) {
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetProject() : nullptr;
+  const bool scheduledWithoutTypes =
+      project != nullptr && project->GetNumberOfResources() == 0 && project->HasSchedule();
+  cmdUI->Enable((HasProfileView() || scheduledWithoutTypes) && !HasGanttView());
+}
 
 void CDURVApp::OnContiguousActivityBlocks() {
   m_profileAppearance = kAppearanceContiguousBlocks;

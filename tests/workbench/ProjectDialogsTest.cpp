@@ -152,10 +152,10 @@ TEST(NewProject, CountDialogThenPropertiesDialog) {
        [](CDialog& d) { user::TypeText(d, IDC_AVAILABILITY, "7"), user::Click(d, IDOK); },
        {7, 5}},
       {"count cancelled", [](CDialog& d) { user::Click(d, IDCANCEL); }, [](CDialog& d) { user::Click(d, IDOK); }, {5}},
-      {"typed 0 gives one type",
+      {"typed 0 gives no type",
        [](CDialog& d) { user::TypeText(d, IDC_NB_RESOURCES, "0"), user::Click(d, IDOK); },
        [](CDialog& d) { user::Click(d, IDOK); },
-       {5}},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

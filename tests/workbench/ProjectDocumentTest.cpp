@@ -113,7 +113,7 @@ TEST_F(WorkbenchTest, NewAsksTheCountThenTheAvailabilities) {
          user::TypeText(d, IDC_NB_RESOURCES, "0");
          user::Click(d, IDOK);
        },
-       1},
+       0},
   };
   ASSERT_TRUE(Start());
   for (const Case& c : cases) {

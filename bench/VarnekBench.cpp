@@ -291,6 +291,7 @@ int main(int argc, char** argv) {
     if (!read.project) {
       std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
       unreadable = true;
+      ++totals.errors;
       continue;
     }
     const fs::path filePath(path);

@@ -47,7 +47,7 @@ std::string FindNetworkFault(const NetworkData& network) {
   const int K = network.K;
   if (n < 2)
     return "the number of activities is " + std::to_string(n) + ", at least 2 are needed (the dummy start and end)";
-  if (K < 1) return "the number of resource types is " + std::to_string(K) + ", at least 1 is needed";
+  if (K < 0) return "the number of resource types is " + std::to_string(K) + ", it cannot be negative";
   if (!HasSize(network.availabilities, K) || !HasSize(network.durations, n) ||
       network.requirements.size() != static_cast<std::size_t>(n) ||
       network.successorLists.size() != static_cast<std::size_t>(n))
@@ -134,7 +134,7 @@ std::string FindNetworkFault(const CProject& project) {
   NetworkData network;
   network.n = project.GetNumberOfActivities();
   network.K = project.GetNumberOfResources();
-  if (network.n < 2 || network.K < 1) return FindNetworkFault(network);
+  if (network.n < 2 || network.K < 0) return FindNetworkFault(network);
   for (int k = 0; k < network.K; ++k) network.availabilities.push_back(project.GetAvailability(k));
   for (int i = 0; i < network.n; ++i) {
     network.durations.push_back(project.GetDuration(i));

@@ -49,10 +49,8 @@ class RcpTokens {
     --m_remaining;
     const std::string_view token(m_text.data() + begin, m_pos - begin);
     if (!ParseInt(token, value)) {
-      std::string shown = PrintableText(token.substr(0, 40));
-      if (token.size() > 40) shown += "...";
-      error =
-          "line " + std::to_string(m_line) + ": \"" + shown + "\" is not an integer in the int range (" + what() + ")";
+      error = "line " + std::to_string(m_line) + ": \"" + ShownToken(token) +
+              "\" is not an integer in the int range (" + what() + ")";
       return false;
     }
     return true;
@@ -106,7 +104,7 @@ std::string ReadNetwork(std::string_view text, NetworkData& network) {
   if (!tokens.ReadInt(n, error, [] { return std::string("the number of activities"); }) ||
       !tokens.ReadInt(K, error, [] { return std::string("the number of resource types"); }))
     return error;
-  if (n < 2 || K < 1) return FindNetworkFault(network);
+  if (n < 2 || K < 0) return FindNetworkFault(network);
   // Each activity takes its duration, K requirements and a successor count.
   const std::int64_t needed = static_cast<std::int64_t>(K) + static_cast<std::int64_t>(n) * (K + std::int64_t{2});
   if (needed > tokens.Remaining())

@@ -6,7 +6,10 @@
 // A table of published figures per problem, as the data sets ship it: CSV
 // text whose header names the columns "problem", "optimum" and, optionally,
 // "critical_path" (other columns are ignored). The optimum is a number, or
-// "lo..hi" where only bounds are known.
+// "lo..hi" where only bounds are known; numbers are decimal, 0 to INT_MAX.
+// Blanks around a cell do not count; blank lines are passed over. A row that
+// is short, names no problem or one already named, or holds a malformed
+// number refuses the whole table.
 struct ReferenceRow {
   int criticalPath = -1;       // -1 without that column
   std::string optimumText;     // as written
@@ -15,7 +18,7 @@ struct ReferenceRow {
 
 struct ReferenceTable {
   std::map<std::string, ReferenceRow> rows;  // by problem (file name without extension)
-  std::string error;                         // empty when the whole table was read
+  std::string error;                         // "line N: why"; empty when the whole table was read
 };
 
 ReferenceTable ReadReferenceTable(const std::string& text);

@@ -47,19 +47,20 @@ void CSTCHelperClass::SetBaselineGenerator(std::unique_ptr<CScheduleGenerator> g
   m_baselineGenerator = std::move(generator);
 }
 
-void CSTCHelperClass::AnalyseBaselineSchedule() {
+bool CSTCHelperClass::AnalyseBaselineSchedule() {
   m_analysed = false;
   m_n = m_project->GetNumberOfActivities();
   Work work;
   Renumber(work);
   // The robust data are checked before the baseline, which may be costly, is generated.
-  ReadRobustData();
+  if (!ReadRobustData()) return false;
   GenerateBaseline(work);
   BuildResourceFlowNetwork(work);
   ComputeTransitivePredecessors(work);
   ComputeDistances(work);
   SimulateMakespans();
   m_analysed = true;
+  return true;
 }
 
 int CSTCHelperClass::GetDeadlineForServiceLevel(double level) const {
@@ -94,7 +95,7 @@ void CSTCHelperClass::Renumber(Work& work) {
   }
 }
 
-void CSTCHelperClass::ReadRobustData() {
+bool CSTCHelperClass::ReadRobustData() {
   const int n = m_n;
   m_minimumDurations.assign(n, 0);
   m_maximumDurations.assign(n, 0);
@@ -114,7 +115,13 @@ void CSTCHelperClass::ReadRobustData() {
     horizon += m_maximumDurations[i];
   }
   // The distribution holds H + 1 entries.
-  if (horizon >= INT_MAX) throw platform::SchedulingError(kSTCInvalidRobustData);
+  if (horizon + 1 <= kDistributionBudgetEntries) return true;
+  platform::Trace(
+      "No schedule: the maximum durations add up to a horizon of %lld periods, whose makespan distribution needs "
+      "%lld MiB, more than the %lld MiB allowed\n",
+      horizon, (horizon + 1) * static_cast<long long>(sizeof(double)) >> 20,
+      kDistributionBudgetEntries * static_cast<long long>(sizeof(double)) >> 20);
+  return false;
 }
 
 void CSTCHelperClass::GenerateBaseline(Work& work) {
@@ -251,7 +258,8 @@ void CSTCHelperClass::SimulateMakespans() {
     first[p + 1] = static_cast<int>(arcs.size());
   }
 
-  std::vector<int> counts(static_cast<std::size_t>(horizon) + 1, 0);
+  // The distribution counts the makespans first, then accumulates them.
+  m_distribution.assign(static_cast<std::size_t>(horizon) + 1, 0.0);
   std::vector<int> sampled(n, 0);
   std::vector<int> starts(n, 0);
   int counted = 0;
@@ -285,17 +293,16 @@ void CSTCHelperClass::SimulateMakespans() {
       platform::Trace("ERROR: MS (%d) > horizon (%d)\n", makespan, horizon);
       continue;
     }
-    ++counts[makespan];
+    m_distribution[makespan] += 1.0;
     ++counted;
     m_minimumMakespan = std::min(m_minimumMakespan, makespan);
     m_maximumMakespan = std::max(m_maximumMakespan, makespan);
   }
   if (counted == 0) throw platform::SchedulingError(kSTCNoSimulatedMakespan);
 
-  m_distribution.assign(static_cast<std::size_t>(horizon) + 1, 0.0);
   double cumulative = 0.0;
   for (int t = m_minimumMakespan; t < m_maximumMakespan; ++t) {
-    cumulative += counts[t] * 0.0001;
+    cumulative += m_distribution[t] * 0.0001;
     m_distribution[t] = cumulative;
   }
   for (int t = m_maximumMakespan; t <= horizon; ++t) m_distribution[t] = 1.0;

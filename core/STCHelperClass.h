@@ -10,7 +10,7 @@
 // Codes of the platform::SchedulingError that the STC procedure raises.
 enum STCErrorCode {
   kSTCInconsistent = 1,         // a distance, slack or probability that cannot be, or a missed deadline
-  kSTCInvalidRobustData = 2,    // some a < 0 or a > b, or a sum of maximum durations beyond int
+  kSTCInvalidRobustData = 2,    // some a < 0 or a > b
   kSTCNoSimulatedMakespan = 3,  // no simulation run gave a makespan within 0..H
   kSTCNotAnalysed = 4,          // the analysed baseline is asked for before a complete analysis
   kSTCNoBaseline = 5,           // no baseline generator, or it returned no schedule of n start times
@@ -35,6 +35,11 @@ struct ResourceFlow {
 class CSTCHelperClass {
  public:
   static constexpr int kSimulationRuns = 10000;
+  // The most entries of the makespan distribution, F(0..H): 128 MiB of
+  // doubles, and as much again for the points the service level dialog draws
+  // from it, so the procedure stays within 256 MiB. H, the sum of the maximum
+  // durations b, grows with the robust data, not with the project.
+  static constexpr std::int64_t kDistributionBudgetEntries = std::int64_t{1} << 24;
 
   // The project is read during the analysis only and must outlive it.
   explicit CSTCHelperClass(const CProject* project);
@@ -46,7 +51,10 @@ class CSTCHelperClass {
   virtual int GetBaselineMakespan() const;
   virtual void SetBaselineGenerator(std::unique_ptr<CScheduleGenerator> generator);
   // Seeds the random stream with 0, generates the baseline and analyses it.
-  virtual void AnalyseBaselineSchedule();
+  // False, with a "No schedule" trace line and nothing analysed, when the
+  // distribution would exceed its budget; this is checked before the baseline
+  // is generated.
+  virtual bool AnalyseBaselineSchedule();
   // The shortest deadline whose simulated probability of completion reaches
   // the level: minMS for level 0, at most maxMS for any level.
   virtual int GetDeadlineForServiceLevel(double level) const;
@@ -92,7 +100,7 @@ class CSTCHelperClass {
   void BuildResourceFlowNetwork(Work& work);
   void ComputeTransitivePredecessors(Work& work);
   void ComputeDistances(const Work& work);
-  void ReadRobustData();
+  bool ReadRobustData();
   void SimulateMakespans();
 
   const CProject* m_project;

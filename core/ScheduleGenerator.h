@@ -22,8 +22,9 @@ constexpr AlgorithmCode kAlgorithmSTC = 108;
 class RemainingCapacityProfile {
  public:
   int Periods() const { return m_periods; }
-  int* operator[](int t) { return &m_free[static_cast<std::size_t>(t) * m_K]; }
-  const int* operator[](int t) const { return &m_free[static_cast<std::size_t>(t) * m_K]; }
+  // Without resource types a row is empty and the profile holds no element.
+  int* operator[](int t) { return m_free.data() + static_cast<std::size_t>(t) * m_K; }
+  const int* operator[](int t) const { return m_free.data() + static_cast<std::size_t>(t) * m_K; }
 
  private:
   friend class CScheduleGenerator;

@@ -109,3 +109,8 @@ std::string PrintableText(std::string_view text) {
   }
   return shown;
 }
+
+std::string ShownToken(std::string_view token) {
+  constexpr std::size_t kShownBytes = 40;
+  return PrintableText(token.substr(0, kShownBytes)) + (token.size() > kShownBytes ? "..." : "");
+}

@@ -51,3 +51,7 @@ std::string CountOf(long long count, const char* singular, const char* plural);
 // control character, a byte of a multi-byte character) as \xHH and the
 // backslash as \\, so nothing raw reaches a terminal or a message box.
 std::string PrintableText(std::string_view text);
+
+// A token of a file as a message quotes it: its first 40 bytes printable,
+// followed by "..." when it is longer.
+std::string ShownToken(std::string_view token);

@@ -43,7 +43,7 @@ class SketchPause {
 CActivityPropertiesDialog::CActivityPropertiesDialog(int activity, CProject* project, CWnd* parent)
     : CDialog(ActivityPropertiesTemplate(), parent),
       m_duration(project->GetDuration(activity)),
-      m_requirement(project->GetResourceRequirement(activity, 0)),
+      m_requirement(PendingRequirements::FirstShown(*project, activity)),
       m_a(project->GetMinimumDuration(activity)),
       m_c(project->GetMostLikelyDuration(activity)),
       m_b(project->GetMaximumDuration(activity)),
@@ -95,8 +95,7 @@ void CActivityPropertiesDialog::DoDataExchange(CDataExchange* pDX) {
 BOOL CActivityPropertiesDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   SetDlgItemText(IDC_ACTIVITY_GROUP, "Properties of activity " + std::to_string(m_activity));
-  m_requirements.FillTypes(*this);
-  m_selectedResourceType = 0;
+  m_selectedResourceType = m_requirements.FillTypes(*this);
   Spin(IDC_DURATION_SPIN)->SetRange(0, kLargestEntry);
   const int end = m_project->GetNumberOfActivities() - 1;
   for (int j = 0; j < static_cast<int>(m_allowedList.size()); ++j) {

@@ -15,7 +15,7 @@ constexpr int kLargestDuration = 10000;
 CAddActivityDialog::CAddActivityDialog(int activity, CProject* project, CWnd* parent)
     : CDialog(AddActivityTemplate(), parent),
       m_duration(project->GetDuration(activity)),
-      m_requirement(project->GetResourceRequirement(activity, 0)),
+      m_requirement(PendingRequirements::FirstShown(*project, activity)),
       m_project(project),
       m_activity(activity),
       m_predecessorFlags(project->GetNumberOfActivities(), 0),
@@ -48,8 +48,7 @@ BOOL CAddActivityDialog::OnInitDialog() {
   const std::string number = std::to_string(m_activity);
   SetWindowText("Adding activity " + number + "...");
   SetDlgItemText(IDC_ACTIVITY_GROUP, "Properties of activity " + number);
-  m_requirements.FillTypes(*this);
-  m_selectedResourceType = 0;
+  m_selectedResourceType = m_requirements.FillTypes(*this);
   static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_DURATION_SPIN))->SetRange(0, kLargestDuration);
   for (int j = 0; j < static_cast<int>(m_allowedList.size()); ++j) {
     const int activity = m_allowedList[j];

@@ -234,9 +234,20 @@ std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject&
   if (!baseline) return nullptr;
   auto helper = std::make_unique<CSTCHelperClass>(&project);
   helper->SetBaselineGenerator(std::move(baseline));
+  bool analysed = false;
   {
     platform::gui::CalculationProgress progress;
-    helper->AnalyseBaselineSchedule();
+    analysed = helper->AnalyseBaselineSchedule();
+  }
+  if (!analysed) {
+    AfxMessageBox(
+        "No schedule was calculated: the maximum durations (b) of the robust scheduling data add up to more "
+        "than " +
+            std::to_string(CSTCHelperClass::kDistributionBudgetEntries - 1) +
+            " periods, the longest horizon over which the STC procedure can simulate the makespan "
+            "distribution within its memory budget.",
+        MB_OK | MB_ICONEXCLAMATION);
+    return nullptr;
   }
   CServiceLevelDialog dialog(helper.get());
   if (dialog.DoModal() != IDOK) return nullptr;
@@ -422,7 +433,8 @@ void CDURVApp::OnExportProjectAsRcp() {
   if (dialog.DoModal() != IDOK || !HasOpenDocument()) return;
   const std::string path = dialog.GetPathName();
   if (!platform::WriteTextFile(path, WriteRcpText(*GetOpenDocument()->GetActiveProject()))) {
-    AfxMessageBox("The project could not be exported: writing " + path + " failed.", MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox("The project could not be exported: writing " + path + " failed; any file of that name is unchanged.",
+                  MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   AfxMessageBox("Project exported as " + path);
@@ -447,7 +459,14 @@ void CDURVApp::OnShowVerticalGanttChart() {
   }
 }
 
-void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) { cmdUI->Enable(HasProfileView() && !HasGanttView()); }
+// A project without resource types gets no profile window, so its schedule
+// opens the chart directly.
+void CDURVApp::OnUpdateShowVerticalGanttChart(CCmdUI* cmdUI) {
+  const CProject* project = HasOpenDocument() ? GetOpenDocument()->GetProject() : nullptr;
+  const bool scheduledWithoutTypes =
+      project != nullptr && project->GetNumberOfResources() == 0 && project->HasSchedule();
+  cmdUI->Enable((HasProfileView() || scheduledWithoutTypes) && !HasGanttView());
+}
 
 void CDURVApp::OnContiguousActivityBlocks() {
   m_profileAppearance = kAppearanceContiguousBlocks;

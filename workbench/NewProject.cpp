@@ -11,12 +11,11 @@
 #include "workbench/ProjectPropertiesDialog.h"
 
 int NewProjectResourceTypeCount(int countDialogResult, int enteredCount) {
-  if (countDialogResult != IDOK || enteredCount < 1) return 1;
-  return enteredCount;
+  return countDialogResult == IDOK ? enteredCount : 1;
 }
 
 std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount) {
-  if (resourceTypeCount > kMaxResourceTypes) {
+  if (resourceTypeCount < 0 || resourceTypeCount > kMaxResourceTypes) {
     AfxMessageBox("A project can have at most " + std::to_string(kMaxResourceTypes) + " resource types.");
     return nullptr;
   }

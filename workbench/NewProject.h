@@ -13,12 +13,12 @@ class CWnd;
 // the procedures (which grow with it) too large for memory.
 constexpr int kMaxResourceTypes = 10000;
 
-// The count a new project gets: the entered count after OK, 1 after Cancel or
-// for a count below 1.
+// The count a new project gets: the entered count after OK (0 makes a project
+// without resources, scheduled by its precedences alone), 1 after Cancel.
 int NewProjectResourceTypeCount(int countDialogResult, int enteredCount);
 
 // The empty project with the given number of resource types, each of
-// availability 5; nullptr after a warning when the count is above
+// availability 5; nullptr after a warning when the count is negative or above
 // kMaxResourceTypes or the project cannot be allocated.
 std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount);
 

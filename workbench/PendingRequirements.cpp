@@ -8,12 +8,22 @@
 PendingRequirements::PendingRequirements(const CProject& project, int activity)
     : m_project(&project), m_activity(activity), m_values(project.GetNumberOfResources(), -1) {}
 
-void PendingRequirements::FillTypes(CDialog& dialog) const {
+int PendingRequirements::FirstShown(const CProject& project, int activity) {
+  return project.GetNumberOfResources() > 0 ? project.GetResourceRequirement(activity, 0) : 0;
+}
+
+int PendingRequirements::FillTypes(CDialog& dialog) const {
+  if (m_project->GetNumberOfResources() == 0) {
+    for (int id : {IDC_ACTIVITY_RESOURCE_TYPE, IDC_REQUIREMENT, IDC_REQUIREMENT_SPIN})
+      dialog.GetDlgItem(id)->EnableWindow(FALSE);
+    return -1;
+  }
   auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_ACTIVITY_RESOURCE_TYPE));
   for (int k = 0; k < m_project->GetNumberOfResources(); ++k)
     combo->AddString("Resource type " + std::to_string(k + 1));
   combo->SetCurSel(0);
   static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_REQUIREMENT_SPIN))->SetRange(0, m_project->GetAvailability(0));
+  return 0;
 }
 
 void PendingRequirements::ShowType(CDialog& dialog, int k) const {

@@ -14,8 +14,13 @@ class PendingRequirements {
  public:
   PendingRequirements(const CProject& project, int activity);
 
-  // Fills the type list with "Resource type %d" and selects type 0.
-  void FillTypes(CDialog& dialog) const;
+  // The requirement the field shows first: type 0's, 0 without resource types.
+  static int FirstShown(const CProject& project, int activity);
+
+  // Fills the type list with "Resource type %d" and selects type 0; returns
+  // the selected type. Without resource types nothing is selected (-1) and
+  // the type list, the requirement field and its spin are disabled.
+  int FillTypes(CDialog& dialog) const;
   // Shows type k's edited value, or the project's; the field's change
   // notification then records it, so a type shown counts as edited.
   void ShowType(CDialog& dialog, int k) const;

@@ -18,7 +18,7 @@ void SetAvailabilityRange(CDialog& dialog, const CProject& project, int resource
 
 CProjectPropertiesDialog::CProjectPropertiesDialog(CProject* project, CWnd* parent)
     : CDialog(ProjectPropertiesTemplate(), parent),
-      m_availability(project->GetAvailability(0)),
+      m_availability(project->GetNumberOfResources() > 0 ? project->GetAvailability(0) : 0),
       m_pendingAvailabilities(project->GetNumberOfResources(), -1),
       m_project(project) {
   MapNotification(CBN_SELCHANGE, IDC_RESOURCE_TYPE, &CProjectPropertiesDialog::OnSelchangeResourceType);
@@ -34,6 +34,11 @@ void CProjectPropertiesDialog::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CProjectPropertiesDialog::OnInitDialog() {
   CDialog::OnInitDialog();
+  // A project without resource types has no availability to set.
+  if (m_project->GetNumberOfResources() == 0) {
+    for (int id : {IDC_RESOURCE_TYPE, IDC_AVAILABILITY, IDC_AVAILABILITY_SPIN}) GetDlgItem(id)->EnableWindow(FALSE);
+    return TRUE;
+  }
   for (int k = 0; k < m_project->GetNumberOfResources(); ++k)
     m_resourceTypeCombo.AddString("Resource type " + std::to_string(k + 1));
   m_resourceTypeCombo.SetCurSel(0);

@@ -27,7 +27,8 @@ void CTekenView::OnSaveRobustSchedulingData() {
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
   if (!platform::WriteTextFile(path, WriteRobustData(*project))) {
-    AfxMessageBox("The robust scheduling data could not be saved: writing " + path + " failed.",
+    AfxMessageBox("The robust scheduling data could not be saved: writing " + path +
+                      " failed; any file of that name is unchanged.",
                   MB_OK | MB_ICONEXCLAMATION);
     return;
   }

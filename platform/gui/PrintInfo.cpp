@@ -16,4 +16,8 @@ QRect FitToPage(QSize client, QRect page) {
   return QRect(page.left(), page.top(), static_cast<int>(width * scale), static_cast<int>(height * scale));
 }
 
+QPageLayout::Orientation PageOrientationFor(QSize client) {
+  return client.width() > client.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 }  // namespace platform::gui

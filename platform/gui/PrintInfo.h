@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QRect>
 #include <memory>
 
@@ -24,5 +25,9 @@ namespace platform::gui {
 // The largest rectangle at the page's top-left corner with the aspect ratio of
 // a client area: where that client area lands on a printed page.
 QRect FitToPage(QSize client, QRect page);
+
+// The page orientation that gives a client area the most room: landscape for
+// one wider than high, else portrait.
+QPageLayout::Orientation PageOrientationFor(QSize client);
 
 }  // namespace platform::gui

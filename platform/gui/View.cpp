@@ -36,17 +36,20 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 
 void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
 
+// The page is turned to suit the client area before the print dialog shows
+// it, so the drawing fills as much of the one page as its aspect allows.
 void CView::OnFilePrint() {
+  CRect client;
+  GetClientRect(&client);
+  const QSize size(std::max(1, client.Width()), std::max(1, client.Height()));
   CPrintInfo info;
+  info.GetPrinter()->setPageOrientation(platform::gui::PageOrientationFor(size));
   if (!OnPreparePrinting(&info)) return;
   QPainter painter;
   if (!painter.begin(info.GetPrinter())) {
     AfxMessageBox("The printer could not be opened; nothing was printed.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  CRect client;
-  GetClientRect(&client);
-  const QSize size(std::max(1, client.Width()), std::max(1, client.Height()));
   painter.setViewport(platform::gui::FitToPage(size, painter.viewport()));
   painter.setWindow(0, 0, size.width(), size.height());
   CPainterDC dc(&painter, true);

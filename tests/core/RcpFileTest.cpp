@@ -91,8 +91,7 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
       {"4 1\n4\n0 0 2 2 -\n3 2 1 4\n2 1 1 4\n0 0 0\n", "\"-\" is not an integer"},
       {"1 1\n4\n0 0 0\n", "the number of activities is 1, at least 2"},
       {"-5 1\n4\n", "the number of activities is -5"},
-      {"2 0\n0 1 2\n0 0\n", "the number of resource types is 0, at least 1"},
-      {"2 -3\n", "the number of resource types is -3"},
+      {"2 -3\n", "the number of resource types is -3, it cannot be negative"},
       {"2000000000 1\n4\n0 0 0\n", "truncated: 2000000000 activities and 1 resource type need"},
       // Bytes outside printable ASCII are shown escaped, the backslash too.
       {"4 1\n4\n0 0 2 2 3\n3\x1b[31m 2 1 4\n2 1 1 4\n0 0 0\n", "line 4: \"3\\x1B[31m\" is not an integer"},
@@ -150,4 +149,11 @@ TEST(RcpFile, WritesTheLayoutOfTheFormat) {
 
   CProject empty(2, {5, 5});
   EXPECT_EQ(WriteRcpText(empty), "2 2\n5 5 \n0 0 0 1 2 \n0 0 0 0 \n");
+
+  // Without resource types the availability line is empty, and the text reads back the same.
+  const std::string noTypes = "4 0\n\n0 2 2 3 \n3 1 4 \n2 1 4 \n0 0 \n";
+  read = ReadRcpText(noTypes);
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_EQ(read.project->GetNumberOfResources(), 0);
+  EXPECT_EQ(WriteRcpText(*read.project), noTypes);
 }

@@ -6,9 +6,9 @@
 
 TEST(ReferenceTable, ReadsNumbersAndRangesByColumnName) {
   const ReferenceTable table =
-      ReadReferenceTable("problem,critical_path,optimum\r\nj301_1,38,43\r\n\r\nj601_9,80,104..112\r\n");
+      ReadReferenceTable("problem,critical_path,optimum\r\nj301_1,38,43\r\n\r\nj601_9,80,104..112\r\nj0,0,0\r\n");
   ASSERT_EQ(table.error, "");
-  ASSERT_EQ(table.rows.size(), 2u);
+  ASSERT_EQ(table.rows.size(), 3u);
   EXPECT_EQ(table.rows.at("j301_1").criticalPath, 38);
   EXPECT_EQ(table.rows.at("j301_1").optimumLower, 43);
   EXPECT_EQ(table.rows.at("j601_9").optimumText, "104..112");
@@ -20,19 +20,47 @@ TEST(ReferenceTable, ReadsNumbersAndRangesByColumnName) {
   EXPECT_EQ(reordered.rows.at("pat1").criticalPath, -1);
 }
 
-TEST(ReferenceTable, NamesWhatIsWrong) {
+// Blanks around any cell are passed over alike.
+TEST(ReferenceTable, AcceptsBlanksAroundCells) {
+  const ReferenceTable table = ReadReferenceTable(" problem , optimum\n pat1 ,\t7 \n  \npat2, 5..9\n");
+  ASSERT_EQ(table.error, "");
+  EXPECT_EQ(table.rows.at("pat1").optimumLower, 7);
+  EXPECT_EQ(table.rows.at("pat2").optimumText, "5..9");
+  EXPECT_EQ(table.rows.at("pat2").optimumLower, 5);
+}
+
+// Every malformed row is refused with its line (blank lines count), and no
+// row of the table is kept.
+TEST(ReferenceTable, NamesWhatIsWrongAndWhere) {
+  const std::string kNumber = "\" is neither a number from 0 to 2147483647 nor lo..hi with lo <= hi";
   const struct {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
   } cases[] = {
       {"", "needs the columns problem and optimum"},
-      {"problem,critical_path\np,1\n", "needs the columns problem and optimum"},
-      {"problem,critical_path,optimum\np,1\n", "short row p,1"},
-      {"problem,critical_path,optimum\np,1,x\n", "the optimum \"x\" is neither a number nor lo..hi"},
-      {"problem,critical_path,optimum\np,1,4-5\n", "the optimum \"4-5\" is neither a number nor lo..hi"},
-      {"problem,critical_path,optimum\np,1..2,4\n", "the critical path \"1..2\" is not a number"},
-      {"problem,critical_path,optimum\np,1,4\x1b[0m\xC3\xA4\n",
-       "the optimum \"4\\x1B[0m\\xC3\\xA4\" is neither a number nor lo..hi"},
+      {"problem,critical_path\np,1\n", "line 1: needs the columns problem and optimum"},
+      {"problem,critical_path,optimum\np,1\n", "line 2: short row p,1"},
+      {"problem,critical_path,optimum\np,1,x\n", "line 2: the optimum \"x" + kNumber},
+      {"problem,critical_path,optimum\np,1,4-5\n", "line 2: the optimum \"4-5" + kNumber},
+      {"problem,optimum\na,1\n\nb,5..junk\n", "line 4: the optimum \"5..junk" + kNumber},
+      {"problem,optimum\nb,9..3\n", "line 2: the optimum \"9..3" + kNumber},
+      {"problem,optimum\nb,..3\n", "line 2: the optimum \"..3" + kNumber},
+      {"problem,optimum\nb,-4\n", "line 2: the optimum \"-4" + kNumber},
+      {"problem,optimum\nb,+4\n", "line 2: the optimum \"+4" + kNumber},
+      {"problem,optimum\nb,12345678901234567890\n", "line 2: the optimum \"12345678901234567890" + kNumber},
+      {"problem,optimum\nb,2147483648\n", "line 2: the optimum \"2147483648" + kNumber},
+      {"problem,optimum\nb,\n", "line 2: the optimum \"" + kNumber},
+      {"problem,critical_path,optimum\np,1..2,4\n",
+       "line 2: the critical path \"1..2\" is not a number from 0 to 2147483647"},
+      {"problem,critical_path,optimum\np,-1,4\n",
+       "line 2: the critical path \"-1\" is not a number from 0 to 2147483647"},
+      {"problem,optimum\n  ,4\n", "line 2: the problem name is empty"},
+      {"problem,optimum\npat1,4\npat2,5\npat1,6\n", "line 4: the problem \"pat1\" already has a row, on line 2"},
+      {"problem,critical_path,optimum\np,1,4\x1b[0m\xC3\xA4\n", "line 2: the optimum \"4\\x1B[0m\\xC3\\xA4" + kNumber},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadReferenceTable(c.text).error, c.error) << c.text;
+  for (const auto& c : cases) {
+    const ReferenceTable table = ReadReferenceTable(c.text);
+    EXPECT_EQ(table.error, c.error) << c.text;
+    EXPECT_TRUE(table.rows.empty()) << c.text;
+  }
 }

@@ -209,7 +209,6 @@ TEST(STCHelperClass, RejectsRobustDataTheSimulationCannotUse) {
   const Case cases[] = {
       {"a > b", {1, 4, 3, 3}, kSTCInvalidRobustData},
       {"a < 0", {1, -1, 1, 2}, kSTCInvalidRobustData},
-      {"sum of b beyond int", {1, 0, 1, INT_MAX - 3}, kSTCInvalidRobustData},
       {"c unchecked", {1, 2, 0, 2}, -1},
   };
   for (const Case& c : cases) {
@@ -219,6 +218,31 @@ TEST(STCHelperClass, RejectsRobustDataTheSimulationCannotUse) {
     helper.SetBaselineGenerator(std::make_unique<FixedScheduleGenerator>(f.baseline));
     EXPECT_EQ(ErrorCode([&] { helper.AnalyseBaselineSchedule(); }), c.expected) << c.what;
     EXPECT_EQ(helper.IsAnalysed(), c.expected == -1) << c.what;
+  }
+}
+
+// The makespan distribution holds H + 1 entries (H the sum of b, 9 without
+// activity 1 here): beyond the budget the analysis refuses before it
+// generates the baseline, with a trace line and no error; at the budget it
+// runs as always.
+TEST(STCHelperClass, RefusesAMakespanDistributionBeyondItsBudget) {
+  const int atBudget = static_cast<int>(CSTCHelperClass::kDistributionBudgetEntries) - 1 - 9;
+  for (int b : {2000000000, INT_MAX - 3, atBudget + 1, atBudget}) {
+    FlowFixture f;
+    f.project->SetActivityRobustData(1, 3, 2, b, 3);
+    CSTCHelperClass helper(f.project.get());
+    helper.SetBaselineGenerator(std::make_unique<FixedScheduleGenerator>(f.baseline));
+    platform::TraceCapture trace;
+    const bool analysed = helper.AnalyseBaselineSchedule();
+    EXPECT_EQ(analysed, b == atBudget) << b;
+    EXPECT_EQ(helper.IsAnalysed(), analysed) << b;
+    EXPECT_EQ(trace.Text().rfind("No schedule: the maximum durations add up to a horizon of ", 0) == 0, !analysed)
+        << trace.Text();
+    if (!analysed) continue;
+    const std::vector<double>& F = helper.GetMakespanDistribution();
+    EXPECT_EQ(static_cast<std::int64_t>(F.size()), CSTCHelperClass::kDistributionBudgetEntries);
+    EXPECT_LE(helper.GetMaximumMakespan(), atBudget + 9);
+    EXPECT_EQ(F.back(), 1.0);
   }
 }
 

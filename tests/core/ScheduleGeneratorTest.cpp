@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ProjectFixtures.h"
 #include "core/EarlyStartScheduleGenerator.h"
 #include "core/LateStartScheduleGenerator.h"
+#include "core/NewBQScheduleGenerator.h"
+#include "core/ParallelScheduleGenerator.h"
+#include "core/STCHelperClass.h"
+#include "core/STCScheduleGenerator.h"
+#include "core/ScheduleCheck.h"
+#include "core/SerialScheduleGenerator.h"
+#include "core/TSScheduleGenerator.h"
+#include "platform/Clock.h"
 #include "platform/Trace.h"
 
 namespace {
@@ -107,6 +116,56 @@ class ProfileUser : public CScheduleGenerator {
   void PrintName() override {}
 };
 }  // namespace
+
+// Without resource types every procedure is left with the precedences: each
+// gives a feasible schedule of the critical path length (STC one that keeps
+// the precedences within its deadline, which may lie beyond it).
+TEST(ProjectWithoutResourceTypes, EveryProcedureSchedulesItByItsPrecedences) {
+  long long now = 0;
+  platform::SetClockForTesting([&now] { return now += 10; });
+  for (unsigned seed : {1u, 2u, 3u}) {
+    const std::unique_ptr<CProject> project = RandomForwardProject(seed, 12, 0);
+    const int criticalPath = project->GetCriticalPathLength();
+    std::vector<std::pair<std::string, std::unique_ptr<CScheduleGenerator>>> generators;
+    generators.emplace_back("early start", std::make_unique<CEarlyStartScheduleGenerator>());
+    generators.emplace_back("late start", std::make_unique<CLateStartScheduleGenerator>());
+    for (int direction = kDirectionForward; direction <= kDirectionBidirectional; ++direction)
+      for (int rule = kRuleSPT; rule <= kRuleRAND; ++rule) {
+        const std::string variant = std::to_string(direction) + "/" + std::to_string(rule);
+        generators.emplace_back("serial " + variant,
+                                std::make_unique<CSerialScheduleGenerator>(static_cast<RuleCode>(rule),
+                                                                           static_cast<DirectionCode>(direction)));
+        generators.emplace_back("parallel " + variant,
+                                std::make_unique<CParallelScheduleGenerator>(static_cast<RuleCode>(rule),
+                                                                             static_cast<DirectionCode>(direction)));
+      }
+    generators.emplace_back("branch and bound", std::make_unique<CNewBQScheduleGenerator>());
+    generators.emplace_back("tabu search", std::make_unique<CTSScheduleGenerator>(1.0f));
+    for (auto& [name, generator] : generators) {
+      const StartTimeArray starts = generator->GenerateSchedule(project.get());
+      ASSERT_EQ(FindScheduleFault(*project, starts), "") << seed << " " << name;
+      EXPECT_EQ(starts.back(), criticalPath) << seed << " " << name;
+    }
+
+    auto helper = std::make_unique<CSTCHelperClass>(project.get());
+    helper->SetBaselineGenerator(std::make_unique<CSerialScheduleGenerator>(kRuleLFT, kDirectionForward));
+    ASSERT_TRUE(helper->AnalyseBaselineSchedule());
+    EXPECT_TRUE(helper->GetResourceFlows().empty());
+    const int deadline = std::max(helper->GetBaselineMakespan(), helper->GetDeadlineForServiceLevel(0.95));
+    CSTCScheduleGenerator stc;
+    stc.SetDeadline(deadline);
+    stc.SetHelper(std::move(helper));
+    StartTimeArray robust = stc.GenerateSchedule(project.get());
+    ASSERT_EQ(static_cast<int>(robust.size()), project->GetNumberOfActivities());
+    EXPECT_LE(robust.back(), deadline) << seed;
+    // Buffers in front of the dummy end may leave it after the last finish.
+    const int end = project->GetNumberOfActivities() - 1;
+    robust[end] = 0;
+    for (int i = 0; i < end; ++i) robust[end] = std::max(robust[end], robust[i] + project->GetDuration(i));
+    EXPECT_EQ(FindScheduleFault(*project, robust), "") << seed;
+  }
+  platform::SetClockForTesting(nullptr);
+}
 
 TEST(RemainingCapacity, ReserveReleaseAndFeasibility) {
   // K = 2 with availabilities 3 and 2; activity 1 (d 2, r {2, 1}), activity 2 (d 0, r {9, 9}).

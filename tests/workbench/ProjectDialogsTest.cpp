@@ -152,7 +152,7 @@ TEST(NewProject, CountDialogThenPropertiesDialog) {
        TypeAndClickOk(IDC_AVAILABILITY, "7"),
        {7, 5}},
       {"count cancelled", [](CDialog& d) { user::Click(d, IDCANCEL); }, [](CDialog& d) { user::Click(d, IDOK); }, {5}},
-      {"typed 0 gives one type", TypeAndClickOk(IDC_NB_RESOURCES, "0"), [](CDialog& d) { user::Click(d, IDOK); }, {5}},
+      {"typed 0 gives no type", TypeAndClickOk(IDC_NB_RESOURCES, "0"), [](CDialog& d) { user::Click(d, IDOK); }, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -103,7 +103,7 @@ TEST_F(WorkbenchTest, NewAsksTheCountThenTheAvailabilities) {
   const Case cases[] = {
       {"OK with 3", TypeAndClickOk(IDC_NB_RESOURCES, "3"), 3},
       {"Cancel", [](CDialog& d) { user::Click(d, IDCANCEL); }, 1},
-      {"typed 0", TypeAndClickOk(IDC_NB_RESOURCES, "0"), 1},
+      {"typed 0", TypeAndClickOk(IDC_NB_RESOURCES, "0"), 0},
   };
   ASSERT_TRUE(Start());
   for (const Case& c : cases) {
@@ -164,16 +164,25 @@ TEST_F(WorkbenchTest, ExportWritesTheActiveProjectAndReadsBackTheSame) {
   EXPECT_EQ(document->GetTitle(), "small.rcp");
 }
 
-TEST_F(WorkbenchTest, AFailedExportNamesThePathAndClaimsNothing) {
+// A folder that is missing, or a disk that fills up part-way over an existing
+// file: the message names the path, and the file there stays as it was.
+TEST_F(WorkbenchTest, AFailedExportNamesThePathAndLeavesTheOldFile) {
   const std::string source = WriteFile("small.rcp", kSmallProject);
   ASSERT_TRUE(Start({source}));
-  const std::string target = PathOf("no-such-directory/exported.rcp");
-  m_files.QueueAnswer(target);
-  Frame()->ExecuteCommand(ID_EXPORT_PROJECT_AS_RCP);
-  ASSERT_EQ(m_boxes.Entries().size(), 1u);
-  EXPECT_NE(m_boxes.Entries()[0].text.find(target), std::string::npos);
-  EXPECT_EQ(m_boxes.Entries()[0].text.find("Project exported as"), std::string::npos);
-  EXPECT_EQ(m_boxes.Entries()[0].Icon(), MB_ICONEXCLAMATION);
+  const std::string good = WriteFile("pat1.rcp", "2 1\n4 \n0 0 1 2 \n0 0 0 \n");
+  for (const std::string& target : {PathOf("no-such-directory/exported.rcp"), good}) {
+    const std::size_t seen = m_boxes.Entries().size();
+    m_files.QueueAnswer(target);
+    platform::SetWriteLimitForTesting(8);
+    Frame()->ExecuteCommand(ID_EXPORT_PROJECT_AS_RCP);
+    platform::SetWriteLimitForTesting(std::nullopt);
+    // The overwrite prompt comes first for the existing file.
+    ASSERT_EQ(m_boxes.Entries().size(), seen + (target == good ? 2 : 1));
+    EXPECT_EQ(m_boxes.Entries().back().text,
+              "The project could not be exported: writing " + target + " failed; any file of that name is unchanged.");
+    EXPECT_EQ(m_boxes.Entries().back().Icon(), MB_ICONEXCLAMATION);
+  }
+  EXPECT_EQ(ReadAll(good), "2 1\n4 \n0 0 1 2 \n0 0 0 \n");
 }
 
 TEST(ProjectDocument, EditedCopiesAccumulateAndCommitOnlyWhenActive) {

@@ -3,6 +3,7 @@
 
 #include "WorkbenchFixture.h"
 #include "core/Project.h"
+#include "platform/TextFile.h"
 #include "platform/gui/DialogUser.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
@@ -77,12 +78,23 @@ TEST_F(RobustDataCommandsTest, AFileThatCannotBeWrittenOrReadIsNamedAndChangesNo
   const std::string missing = PathOf("no such folder/data.txt");
   m_files.QueueAnswer(missing);
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_SAVE_ROBUST_DATA));
+  // A disk that fills up part-way leaves the file the save was to replace.
+  const std::string full = WriteFile("full.txt", "the old data\n");
+  m_files.QueueAnswer(full);
+  platform::SetWriteLimitForTesting(10);
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_SAVE_ROBUST_DATA));
+  platform::SetWriteLimitForTesting(std::nullopt);
+  EXPECT_EQ(ReadBack(full), "the old data\n");
   m_files.QueueAnswer(missing);
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_READ_ROBUST_DATA));
   m_files.QueueAnswer(PathOf(""));  // a folder opens but does not read
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_READ_ROBUST_DATA));
   EXPECT_EQ(NewBoxes(), (std::vector<std::string>{
-                            "The robust scheduling data could not be saved: writing " + missing + " failed.",
+                            "The robust scheduling data could not be saved: writing " + missing +
+                                " failed; any file of that name is unchanged.",
+                            "full.txt already exists.\nDo you want to replace it?",
+                            "The robust scheduling data could not be saved: writing " + full +
+                                " failed; any file of that name is unchanged.",
                             "The robust scheduling data could not be read: reading " + missing + " failed.",
                             "The robust scheduling data could not be read: reading " + PathOf("") + " failed."}));
   EXPECT_EQ(m_boxes.Entries().back().Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));

@@ -99,7 +99,7 @@ TEST(RobustDataFile, NumbersAreReadByPositionUpToTheLastActivity) {
 TEST(RobustDataFile, RejectedFilesGiveTheirReasonAndNoReport) {
   struct Case {
     std::string text;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       // a > c on activity 2 after activity 1's weight was corrected.
       {"0 0 0 0 0\n1 150 2 5 8\n2 5 4 3 6\n3 1 0 0 0\n4 38 0 0 0\n",
@@ -110,6 +110,9 @@ TEST(RobustDataFile, RejectedFilesGiveTheirReasonAndNoReport) {
       {ChainFile("7 2 5.0 8"), "\"5.0\" is not an integer"},
       {ChainFile("7 2 five 8"), "\"five\" is not an integer"},
       {ChainFile("7 2 5 99999999999"), "99999999999 lies outside the range of int"},
+      // Bytes outside printable ASCII are escaped, a long token is cut.
+      {ChainFile("7 2 \x01\xFF\\5\xC3\xA9 8"), "\"\\x01\\xFF\\\\5\\xC3\\xA9\" is not an integer"},
+      {ChainFile("7 2 5 " + std::string(50, '9')), std::string(40, '9') + "... lies outside the range of int"},
       {ChainFile("7 -2 0 8"), "activity 1 has a negative duration parameter"},
       {"0 0 0 0 0\n1 7 2 5 " + std::to_string(INT_MAX) + "\n2 5 2 3 4\n3 1 0 0 0\n4 38 0 0 0\n",
        "the parameters b add up to more than the largest integer"},
@@ -118,7 +121,7 @@ TEST(RobustDataFile, RejectedFilesGiveTheirReasonAndNoReport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const RobustDataReading reading = ReadRobustData(c.text, *project);
-    EXPECT_EQ(reading.rejection, std::string("Invalid input file: ") + c.reason + kRejectionTail);
+    EXPECT_EQ(reading.rejection, "Invalid input file: " + c.reason + kRejectionTail);
     EXPECT_EQ(reading.report, "");
   }
 }

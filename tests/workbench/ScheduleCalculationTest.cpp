@@ -7,17 +7,21 @@
 #include "WorkbenchFixture.h"
 #include "core/EarlyStartScheduleGenerator.h"
 #include "platform/SchedulingError.h"
+#include "platform/TextFile.h"
 #include "platform/Trace.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/RecordingDC.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/GanttView.h"
 #include "workbench/ProfileView.h"
+#include "workbench/ProjectStatistics.h"
 #include "workbench/RequirementCheck.h"
+#include "workbench/SummaryRuns.h"
 
 using namespace platform::gui;
 
@@ -320,6 +324,65 @@ TEST_F(ScheduleCalculationTest, AnErrorOfAProcedureIsReportedAndNothingIsStoredO
     EXPECT_TRUE(copy->HasSchedule());
     EXPECT_EQ(m_boxes.Entries().size(), boxes + 1);
   }
+}
+
+// Robust data whose maxima sum beyond what the makespan simulation may hold
+// stop the STC road after the base dialog, in words, before the service level
+// dialog; nothing is calculated or committed.
+TEST_F(ScheduleCalculationTest, STCRefusesRobustDataBeyondItsMemoryBudgetInWords) {
+  Open(kTwoActivities);
+  m_app->m_selectedAlgorithm = kAlgorithmSTC;
+  m_app->m_stcBaseAlgorithm = kAlgorithmConstructive;
+  CProject* copy = EditCopy();
+  copy->SetActivityRobustData(1, 10, copy->GetDuration(1), 2000000000, copy->GetDuration(1));
+  ModalDialogScript script;
+  script.Then(Ok);
+  ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
+  EXPECT_EQ(script.Shown(), std::vector<int>{IDD_HEURISTIC});
+  EXPECT_EQ(m_boxes.Texts(),
+            std::vector<std::string>{"No schedule was calculated: the maximum durations (b) of the robust scheduling "
+                                     "data add up to more than 16777215 periods, the longest horizon over which the "
+                                     "STC procedure can simulate the makespan distribution within its memory budget."});
+  EXPECT_TRUE(Document()->IsCloneActive());
+  EXPECT_FALSE(copy->HasSchedule());
+  EXPECT_EQ(Windows(), 1u);
+}
+
+// A project without resource types: the procedures schedule it by its
+// precedences, no profile window opens, the Gantt chart, the performance
+// summary and the statistics report work, and it exports as it was read.
+TEST_F(ScheduleCalculationTest, AProjectWithoutResourceTypesWorksThroughout) {
+  const char* const kNoTypes = "4 0\n\n0 2 2 3 \n3 1 4 \n2 1 4 \n0 0 \n";
+  Open(kNoTypes);
+  for (AlgorithmCode algorithm : {kAlgorithmConstructive, kAlgorithmBranchAndBound, kAlgorithmEarlyStart}) {
+    SCOPED_TRACE(algorithm);
+    m_app->m_selectedAlgorithm = algorithm;
+    EditCopy();
+    ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
+    EXPECT_FALSE(Document()->IsCloneActive());
+    ASSERT_TRUE(Document()->GetProject()->HasSchedule());
+    EXPECT_EQ(Document()->GetProject()->GetMakespan(), 3);
+    EXPECT_TRUE(Profiles().empty());
+  }
+  EXPECT_EQ(Windows(), 1u);
+  // Without profile windows the Gantt chart opens from the committed schedule.
+  EXPECT_TRUE(Frame()->QueryCommandState(ID_SHOW_VERTICAL_GANTT_CHART).IsEnabled());
+  ASSERT_TRUE(Run(ID_SHOW_VERTICAL_GANTT_CHART));
+  ASSERT_NE(Gantt(), nullptr);
+  CRecordingDC dc;
+  Gantt()->OnDraw(&dc);
+  EXPECT_FALSE(dc.Records().empty());
+
+  const CProject& project = *Document()->GetProject();
+  for (const AlgorithmResult& result : RunSummary(project, {true, false, 1}, {})) EXPECT_EQ(result.makespan, 3);
+  EXPECT_NE(ProjectStatisticsText(project).find("Resource constrainedness:\n\nAverage resource constrainedness: "),
+            std::string::npos);
+
+  const std::string exported = PathOf("exported.rcp");
+  m_files.QueueAnswer(exported);
+  ASSERT_TRUE(Run(ID_EXPORT_PROJECT_AS_RCP));
+  EXPECT_EQ(platform::ReadTextFile(exported), std::string(kNoTypes));
+  EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{"Project exported as " + exported});
 }
 
 TEST_F(ScheduleCalculationTest, ARequirementAboveItsAvailabilityIsReportedBeforeAnyResourceConstrainedRun) {

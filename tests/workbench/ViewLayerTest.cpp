@@ -105,6 +105,30 @@ TEST(ViewLayer, AClientAreaFillsThePageWithItsAspectRatioKept) {
   EXPECT_EQ(platform::gui::FitToPage(QSize(400, 200), page), QRect(10, 20, 1000, 500));
   EXPECT_EQ(platform::gui::FitToPage(QSize(200, 400), page), QRect(10, 20, 400, 800));
   EXPECT_EQ(platform::gui::FitToPage(QSize(0, 0), page), QRect(10, 20, 800, 800));
+  EXPECT_EQ(platform::gui::PageOrientationFor(QSize(400, 200)), QPageLayout::Landscape);
+  EXPECT_EQ(platform::gui::PageOrientationFor(QSize(200, 400)), QPageLayout::Portrait);
+  EXPECT_EQ(platform::gui::PageOrientationFor(QSize(300, 300)), QPageLayout::Portrait);
+}
+
+// A wide window prints on a landscape page, a tall one on a portrait page.
+TEST(ViewLayer, PrintingTurnsThePageToTheWindowsAspect) {
+  QTemporaryDir directory;
+  for (const QSize& size : {QSize(600, 300), QSize(300, 600)}) {
+    const std::string path = (directory.path() + "/page.pdf").toStdString();
+    platform::gui::PrintDialogScript script;
+    script.QueueAnswer(path);
+    ViewWindow window;
+    window.widget->resize(size);
+    window.view.OnFilePrint();
+    QFile pdf(QString::fromStdString(path));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const int box = bytes.indexOf("/MediaBox [");
+    ASSERT_GE(box, 0);
+    const QList<QByteArray> numbers = bytes.mid(box + 11, bytes.indexOf(']', box) - box - 11).simplified().split(' ');
+    ASSERT_EQ(numbers.size(), 4);
+    EXPECT_EQ(numbers[2].toDouble() > numbers[3].toDouble(), size.width() > size.height()) << bytes.mid(box, 40).data();
+  }
 }
 
 TEST(ViewLayer, PrintingDrawsOnePageOnThePrinterOrNothingWhenCancelled) {

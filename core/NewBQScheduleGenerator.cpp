@@ -9,7 +9,6 @@
 
 #include "core/NetworkCheck.h"
 #include "core/Utilities.h"
-#include "platform/Clock.h"
 #include "platform/SchedulingError.h"
 #include "platform/StableSort.h"
 #include "platform/Trace.h"
@@ -39,16 +38,7 @@ std::uint64_t HashCutset(const std::uint32_t* bits, int W) {
 
 }  // namespace
 
-void CNewBQScheduleGenerator::NotifyProgress(int percent) {
-  m_lastPercent = percent;
-  if (m_listeners.empty()) return;
-  m_lastReportTime = platform::ElapsedMilliseconds();
-  for (CProgressListener* listener : m_listeners) listener->ReportProgress(percent);
-}
-
-void CNewBQScheduleGenerator::KeepListenersInformed() {
-  if (platform::ElapsedMilliseconds() - m_lastReportTime >= kReportIntervalMilliseconds) NotifyProgress(m_lastPercent);
-}
+void CNewBQScheduleGenerator::NotifyProgress(int percent) { m_progress.Report(percent); }
 
 int CNewBQScheduleGenerator::ProgressPercent(int rootIndex, int rootCount, int index, int count) {
   // The share of the finished root branches plus the share of this node's
@@ -324,8 +314,7 @@ void CNewBQScheduleGenerator::Solve() {
   Insert(root.started.data(), 0);
   for (int s : m_successors[0]) Insert(root.cutset.data(), s);
   root.availability = m_capacity;
-  m_lastPercent = 0;
-  if (!m_listeners.empty()) m_lastReportTime = platform::ElapsedMilliseconds();
+  m_progress.Start();
   ExploreNode(1, 0, nullptr);
   NotifyProgress(100);
 }
@@ -534,7 +523,7 @@ bool CNewBQScheduleGenerator::LeftShiftAccepts(const LevelState& node, std::uint
 
 void CNewBQScheduleGenerator::ExploreNode(int m, std::uint64_t delayMask, const CSavedCutset_IDA2* lastSaved) {
   ++m_nodesExplored;
-  if (!m_listeners.empty()) KeepListenersInformed();
+  m_progress.KeepInformed();
   const int N = m_N;
   const int W = m_W;
   LevelState& node = m_levels[m_level];

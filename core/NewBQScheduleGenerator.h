@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ChunkArena.h"
-#include "core/ProgressListener.h"
+#include "core/ProgressReporter.h"
 #include "core/SavedCutset_IDA2.h"
 #include "core/ScheduleGenerator.h"
 #include "core/TopologicalNumbering.h"
@@ -59,11 +59,9 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
 
   // The listeners belong to the caller and must outlive the run. Besides the
   // reports of the first level's records they hear the last percentage again
-  // whenever kReportIntervalMilliseconds pass without a report, so that a
-  // listener can keep a window alive and stop the run by raising from its call.
-  void AddListener(CProgressListener* listener) { m_listeners.push_back(listener); }
+  // at least every CProgressReporter::kIntervalMilliseconds of the search.
+  void AddListener(CProgressListener* listener) { m_progress.AddListener(listener); }
   void NotifyProgress(int percent);
-  static constexpr long long kReportIntervalMilliseconds = 100;
 
   // Lays out fields for the given availabilities and requirement sums (the
   // sum of the n-2 largest requirements of each type). Raises kFieldTooWide
@@ -203,12 +201,7 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   const std::uint32_t* PredecessorSet(int activity) const { return &m_predecessorSets[std::size_t(activity) * m_W]; }
   const std::uint32_t* SuccessorSet(int activity) const { return &m_successorSets[std::size_t(activity) * m_W]; }
 
-  // Reports the last percentage again once the interval has passed.
-  void KeepListenersInformed();
-
-  std::vector<CProgressListener*> m_listeners;
-  int m_lastPercent = 0;
-  long long m_lastReportTime = 0;  // platform::ElapsedMilliseconds of the last report
+  CProgressReporter m_progress;
   std::size_t m_memoryBudget;
   std::size_t m_memoryInUse = 0;
 

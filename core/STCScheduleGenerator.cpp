@@ -1,5 +1,6 @@
 #include "core/STCScheduleGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -94,6 +95,9 @@ StartTimeArray CSTCScheduleGenerator::GenerateSchedule(const CProject*) {
   std::vector<int> buffers(n, 0);
   std::vector<int> backup;
   std::vector<int> newKeys(n);
+  const long long baselineMakespan = s[end];
+  const long long room = std::max(1LL, m_deadline - baselineMakespan);
+  m_progress.Start();
 
   for (;;) {
     for (int i = 0; i < n; ++i) candidates[i] = records[i].data();
@@ -106,6 +110,7 @@ StartTimeArray CSTCScheduleGenerator::GenerateSchedule(const CProject*) {
         platform::Trace("remaining candidates have zero STC\n");
         return Finish(s, total, buffers);
       }
+      m_progress.KeepInformed();
       ++s[j];
       ++buffers[j];
       if (j != end) Propagate(j, buffers, s);
@@ -121,6 +126,7 @@ StartTimeArray CSTCScheduleGenerator::GenerateSchedule(const CProject*) {
         for (int i = 0; i < n; ++i) records[i] = {newKeys[i], i};
         total = newTotal;
         accepted = true;
+        m_progress.SetPercent(static_cast<int>((s[end] - baselineMakespan) * 100 / room));
         break;
       }
       s = backup;

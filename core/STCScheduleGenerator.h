@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ProgressReporter.h"
 #include "core/STCHelperClass.h"
 #include "core/ScheduleGenerator.h"
 
@@ -23,6 +24,11 @@ class CSTCScheduleGenerator : public CScheduleGenerator {
   virtual void SetDeadline(int deadline) { m_deadline = deadline; }
   // Takes over an analysed helper.
   virtual void SetHelper(std::unique_ptr<CSTCHelperClass> helper) { m_helper = std::move(helper); }
+  // The listeners belong to the caller and must outlive the run. Every
+  // CProgressReporter::kIntervalMilliseconds of buffering they hear the share
+  // of the room between the baseline makespan and the deadline that the
+  // buffers have taken, in percent; a shorter run reports nothing.
+  void AddListener(CProgressListener* listener) { m_progress.AddListener(listener); }
 
   // The probability that a duration of triangular distribution (a, c, b) is at
   // most x; a degenerate distribution (a >= b) counts as certain from a on.
@@ -48,6 +54,7 @@ class CSTCScheduleGenerator : public CScheduleGenerator {
 
   int m_deadline = 0;
   std::unique_ptr<CSTCHelperClass> m_helper;
+  CProgressReporter m_progress;
   double m_initialTotal = 0.0;
   double m_finalTotal = 0.0;
   int m_bufferCount = 0;

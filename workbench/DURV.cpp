@@ -252,6 +252,7 @@ std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject&
   CServiceLevelDialog dialog(helper.get());
   if (dialog.DoModal() != IDOK) return nullptr;
   auto generator = std::make_unique<CSTCScheduleGenerator>();
+  if (auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd())) generator->AddListener(mainFrame);
   generator->SetDeadline(dialog.GetDeadline());
   generator->SetHelper(std::move(helper));
   return generator;

@@ -490,7 +490,7 @@ TEST(BranchAndBound, ListenersHearFromALongSearchEveryIntervalAndCanStopIt) {
   for (std::size_t i = 1; i < listener.times.size(); ++i)
     widest = std::max(widest, listener.times[i] - listener.times[i - 1]);
   // The reading that finds the interval passed and the one of the report.
-  EXPECT_LE(widest, CNewBQScheduleGenerator::kReportIntervalMilliseconds + 2);
+  EXPECT_LE(widest, CProgressReporter::kIntervalMilliseconds + 2);
 
   auto small = RandomForwardProject(3, 6, 2);
   EXPECT_EQ(generator.GenerateSchedule(small.get()).back(), BruteForceMakespan(*small));

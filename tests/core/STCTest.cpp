@@ -14,6 +14,7 @@
 #include "core/STCScheduleGenerator.h"
 #include "core/ScheduleCheck.h"
 #include "core/SerialScheduleGenerator.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/SchedulingError.h"
 #include "platform/Trace.h"
@@ -431,4 +432,42 @@ TEST(STCOnJ30Sample, AConstructiveBaseGivesTheSameDistributionTwice) {
       EXPECT_EQ(first->GetMakespanDistribution(), second->GetMakespanDistribution()) << name;
     }
   }
+}
+
+// Long buffering (wide distributions, a late deadline) reports the share of
+// the room taken at least every interval of (fake) time, and raising from a
+// report ends the run.
+TEST(STCScheduleGenerator, LongBufferingReportsAndCanBeStopped) {
+  auto project = ReadJ30("j301_1");
+  ASSERT_TRUE(project);
+  const int n = project->GetNumberOfActivities();
+  std::vector<int> w(n, 50), a(n), b(n), c(n);
+  for (int i = 0; i < n; ++i) {
+    a[i] = c[i] = project->GetDuration(i);
+    b[i] = 20 * project->GetDuration(i);
+  }
+  project->SetRobustData(w, a, b, c);
+  auto helper = AnalyseWith(*project, kBases[0]);
+  const int deadline = helper->GetDeadlineForServiceLevel(1.0);
+  ASSERT_GT(deadline, helper->GetBaselineMakespan() + 100);
+
+  long long now = 0;
+  platform::SetClockForTesting([&now] { return ++now; });
+  struct StoppingListener : CProgressListener {
+    std::vector<int> percents;
+    void ReportProgress(int percent) override {
+      percents.push_back(percent);
+      if (percents.size() == 3) throw platform::SchedulingError(platform::kCalculationStopped);
+    }
+    void Finish() override {}
+  } listener;
+  CSTCScheduleGenerator generator;
+  generator.SetDeadline(deadline);
+  generator.SetHelper(std::move(helper));
+  generator.AddListener(&listener);
+  EXPECT_EQ(ErrorCode([&] { generator.GenerateSchedule(project.get()); }), platform::kCalculationStopped);
+  platform::SetClockForTesting(nullptr);
+  ASSERT_EQ(listener.percents.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(listener.percents.begin(), listener.percents.end()));
+  EXPECT_LT(listener.percents.back(), 100);
 }

@@ -126,10 +126,12 @@ TEST_F(WorkbenchTest, AStoppedRunLeavesProjectCopyAndWindowsAsTheyWere) {
     const char* name;
     AlgorithmCode algorithm;
     AlgorithmCode stcBase;
+    int widening;  // b = widening x duration; 0 keeps the robust data read
   } roads[] = {
-      {"optimal", kAlgorithmBranchAndBound, kAlgorithmBranchAndBound},
-      {"tabu search", kAlgorithmTabuSearch, kAlgorithmBranchAndBound},
-      {"STC on the optimal base", kAlgorithmSTC, kAlgorithmBranchAndBound},
+      {"optimal", kAlgorithmBranchAndBound, kAlgorithmBranchAndBound, 0},
+      {"tabu search", kAlgorithmTabuSearch, kAlgorithmBranchAndBound, 0},
+      {"STC, analysis on the optimal base", kAlgorithmSTC, kAlgorithmBranchAndBound, 0},
+      {"STC, buffering of a constructive baseline", kAlgorithmSTC, kAlgorithmConstructive, 20},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -138,11 +140,23 @@ TEST_F(WorkbenchTest, AStoppedRunLeavesProjectCopyAndWindowsAsTheyWere) {
     CDURVDoc* document = m_app->GetOpenDocument();
     document->SetClone(document->GetProject()->Clone());
     const CProject* committed = document->GetProject();
-    const CProject* copy = document->GetActiveProject();
+    CProject* copy = document->GetActiveProject();
+    if (road.widening > 0) {
+      const int n = copy->GetNumberOfActivities();
+      std::vector<int> w(n, 50), a(n), b(n), c(n);
+      for (int i = 0; i < n; ++i) {
+        a[i] = c[i] = copy->GetDuration(i);
+        b[i] = road.widening * copy->GetDuration(i);
+      }
+      copy->SetRobustData(w, a, b, c);
+    }
     m_app->m_selectedAlgorithm = road.algorithm;
     m_app->m_stcBaseAlgorithm = road.stcBase;
     m_app->m_tabuTimeLimit = 120.0f;
 
+    platform::gui::ModalDialogScript dialogs;  // the heuristic and the service level
+    dialogs.Then([](CDialog& d) { platform::gui::user::Click(d, IDOK); });
+    dialogs.Then([](CDialog& d) { platform::gui::user::Click(d, IDOK); });
     StopAsSoonAsRunning stop;
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_CALCULATE_SCHEDULE));
     EXPECT_EQ(CalculationProgress::Current(), nullptr);

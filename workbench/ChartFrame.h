@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
 #include "workbench/ChartAxes.h"
 
 class CDC;

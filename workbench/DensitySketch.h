@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
 
 class CDC;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
 
 // The result of a network layout as the drawing reads it: nodes 0..N-1 are the
 // activities 0..n-1 (0 the dummy start, n-1 the dummy end) followed by the dummy

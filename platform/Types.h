@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/gui/FrameworkTypes.h"
-
 // The plain value types of the framework layer: colour words, points, sizes and
 // rectangles in device pixels (y grows downwards, right and bottom exclusive).
 using COLORREF = std::uint32_t;

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/Project.h"
-#include "platform/gui/DataExchange.h"
+#include "platform/ParseInteger.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string ParseDecimal(const std::string& token, int& value) {
   const std::size_t digits = token[0] == '+' || token[0] == '-' ? 1 : 0;
   if (token.size() == digits || token.find_first_not_of("0123456789", digits) != std::string::npos)
     return "\"" + token + "\" is not an integer";
-  if (!platform::gui::ParseInteger(token, value)) return token + " lies outside the range of int";
+  if (!platform::ParseInteger(token, value)) return token + " lies outside the range of int";
   return std::string();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ParseInteger.h"
 #include "platform/gui/MessageBox.h"
 #include "resources/DialogTemplates.h"
-#include "workbench/DensitySketch.h"
+#include "workbench/DensityDrawing.h"
 #include "workbench/ExclusiveChoice.h"
 
 namespace {

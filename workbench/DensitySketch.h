@@ -5,8 +5,6 @@
 
 #include "platform/Types.h"
 
-class CDC;
-
 // The sketch of a triangular duration density with minimum a, most likely c
 // and maximum b in a W x H area: the axes, "p(x)", and the triangle (or the
 // single spike of a = c = b) with its labels under the horizontal axis.
@@ -28,6 +26,3 @@ struct DensityShape {
 
 // Nothing for values outside a <= c <= b.
 DensityShape ComputeDensityShape(int a, int c, int b, int width, int height);
-
-// Draws the whole sketch into the area, with coordinates relative to its corner.
-void DrawDensity(CDC& dc, const CRect& area, int a, int c, int b);

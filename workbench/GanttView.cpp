@@ -5,7 +5,7 @@
 
 #include "platform/gui/DC.h"
 #include "workbench/ChartAxes.h"
-#include "workbench/ChartFrame.h"
+#include "workbench/ChartFrameDrawing.h"
 #include "workbench/DURV.h"
 #include "workbench/DURVDoc.h"
 

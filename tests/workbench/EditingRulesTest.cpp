@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/RecordingDC.h"
+#include "workbench/DensityDrawing.h"
 #include "workbench/DensitySketch.h"
 #include "workbench/ExclusiveChoice.h"
 #include "workbench/RobustDataDialog.h"

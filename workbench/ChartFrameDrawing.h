@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Types.h"
-#include "workbench/ChartAxes.h"
-#include "workbench/ChartFrame.h"
+#include "workbench/computation/ChartAxes.h"
+#include "workbench/computation/ChartFrame.h"
 
 class CDC;
 

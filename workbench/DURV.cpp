@@ -33,10 +33,10 @@
 #include "workbench/MainFrm.h"
 #include "workbench/MakespanView.h"
 #include "workbench/ProfileView.h"
-#include "workbench/RequirementCheck.h"
 #include "workbench/ServiceLevelDialog.h"
 #include "workbench/TSDialog.h"
 #include "workbench/TekenView1.h"
+#include "workbench/computation/RequirementCheck.h"
 
 int GetNumberOfColors() { return 24; }
 

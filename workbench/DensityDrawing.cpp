@@ -1,7 +1,7 @@
 #include "workbench/DensityDrawing.h"
 
 #include "platform/gui/DC.h"
-#include "workbench/DensitySketch.h"
+#include "workbench/computation/DensitySketch.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/gui/DC.h"
-#include "workbench/ChartAxes.h"
 #include "workbench/ChartFrameDrawing.h"
 #include "workbench/DURV.h"
 #include "workbench/DURVDoc.h"
+#include "workbench/computation/ChartAxes.h"
 
 CGanttView::CGanttView() { InitColors(); }
 

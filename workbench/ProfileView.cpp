@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/gui/DC.h"
-#include "workbench/ChartAxes.h"
 #include "workbench/ChartFrameDrawing.h"
 #include "workbench/DURV.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/ProfileAppearance.h"
+#include "workbench/computation/ChartAxes.h"
 
 CProfileView::CProfileView() { InitColors(); }
 

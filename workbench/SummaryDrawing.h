@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/gui/DC.h"
-#include "workbench/SummaryGeometry.h"
+#include "workbench/computation/SummaryGeometry.h"
 
 // Draws the sorted records on one time line, the best at the bottom.
 void DrawSummary(CDC& dc, const CRect& client, const std::vector<AlgorithmResult>& records);

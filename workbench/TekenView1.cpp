@@ -9,8 +9,8 @@
 #include "platform/gui/MessageBox.h"
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
-#include "workbench/NetworkGeometry.h"
-#include "workbench/ProjectStatistics.h"
+#include "workbench/computation/NetworkGeometry.h"
+#include "workbench/computation/ProjectStatistics.h"
 
 namespace {
 

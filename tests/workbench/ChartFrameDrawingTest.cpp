@@ -3,8 +3,8 @@
 #include <map>
 
 #include "platform/gui/RecordingDC.h"
-#include "workbench/ChartAxes.h"
 #include "workbench/ChartFrameDrawing.h"
+#include "workbench/computation/ChartAxes.h"
 
 TEST(ChartAxes, MakespanMarkerOnATickAndBetweenTicks) {
   const ChartFrame frame{400, 80, 410};

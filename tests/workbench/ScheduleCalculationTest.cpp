@@ -17,7 +17,7 @@
 #include "workbench/DURVDoc.h"
 #include "workbench/GanttView.h"
 #include "workbench/ProfileView.h"
-#include "workbench/RequirementCheck.h"
+#include "workbench/computation/RequirementCheck.h"
 
 using namespace platform::gui;
 

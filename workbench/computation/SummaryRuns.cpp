@@ -1,4 +1,4 @@
-#include "workbench/SummaryRuns.h"
+#include "workbench/computation/SummaryRuns.h"
 
 #include "core/NewBQScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"

@@ -1,4 +1,4 @@
-#include "workbench/BlockPlacement.h"
+#include "workbench/computation/BlockPlacement.h"
 
 #include <algorithm>
 #include <array>

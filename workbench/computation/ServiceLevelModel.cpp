@@ -1,4 +1,4 @@
-#include "workbench/ServiceLevelModel.h"
+#include "workbench/computation/ServiceLevelModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "workbench/NetworkGeometry.h"
+#include "workbench/computation/NetworkGeometry.h"
 
 namespace {
 

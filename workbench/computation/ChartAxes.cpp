@@ -1,4 +1,4 @@
-#include "workbench/ChartAxes.h"
+#include "workbench/computation/ChartAxes.h"
 
 #include <algorithm>
 #include <cmath>

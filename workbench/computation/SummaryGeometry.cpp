@@ -1,4 +1,4 @@
-#include "workbench/SummaryGeometry.h"
+#include "workbench/computation/SummaryGeometry.h"
 
 #include <algorithm>
 #include <cmath>

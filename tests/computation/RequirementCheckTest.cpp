@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Project.h"
-#include "workbench/RequirementCheck.h"
+#include "workbench/computation/RequirementCheck.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "workbench/ChartFrame.h"
+#include "workbench/computation/ChartFrame.h"
 
 #include <algorithm>
 #include <cmath>

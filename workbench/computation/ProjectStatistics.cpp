@@ -1,4 +1,4 @@
-#include "workbench/ProjectStatistics.h"
+#include "workbench/computation/ProjectStatistics.h"
 
 #include <cstdarg>
 #include <cstdio>

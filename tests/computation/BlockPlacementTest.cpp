@@ -5,8 +5,8 @@
 #include <random>
 #include <sstream>
 
-#include "workbench/BlockPlacement.h"
-#include "workbench/PlacementGrid.h"
+#include "workbench/computation/BlockPlacement.h"
+#include "workbench/computation/PlacementGrid.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/Project.h"
 #include "core/RcpFile.h"
-#include "workbench/RobustDataFile.h"
+#include "workbench/computation/RobustDataFile.h"
 
 namespace {
 

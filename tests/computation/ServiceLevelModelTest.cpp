@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "workbench/ServiceLevelModel.h"
+#include "workbench/computation/ServiceLevelModel.h"
 
 namespace {
 

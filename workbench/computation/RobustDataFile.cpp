@@ -1,4 +1,4 @@
-#include "workbench/RobustDataFile.h"
+#include "workbench/computation/RobustDataFile.h"
 
 #include <climits>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "workbench/ChartAxes.h"
+#include "workbench/computation/ChartAxes.h"
 
 namespace {
 

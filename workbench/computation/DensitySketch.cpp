@@ -1,4 +1,4 @@
-#include "workbench/DensitySketch.h"
+#include "workbench/computation/DensitySketch.h"
 
 DensityShape ComputeDensityShape(int a, int c, int b, int width, int height) {
   const int W = width, H = height;

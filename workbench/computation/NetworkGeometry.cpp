@@ -1,4 +1,4 @@
-#include "workbench/NetworkGeometry.h"
+#include "workbench/computation/NetworkGeometry.h"
 
 #include <algorithm>
 

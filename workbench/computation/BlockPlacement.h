@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "workbench/PlacementGrid.h"
+#include "workbench/computation/PlacementGrid.h"
 
 // One activity that uses the resource type of a profile.
 struct ProfileItem {

@@ -1,4 +1,4 @@
-#include "workbench/RequirementCheck.h"
+#include "workbench/computation/RequirementCheck.h"
 
 #include "core/Project.h"
 

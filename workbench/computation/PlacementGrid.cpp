@@ -1,4 +1,4 @@
-#include "workbench/PlacementGrid.h"
+#include "workbench/computation/PlacementGrid.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "workbench/SummaryRuns.h"
+#include "workbench/computation/SummaryRuns.h"
 
 // The layout of the performance summary in a client rectangle, in device
 // pixels (int divisions truncate). The time axis runs along y = yA from x = 50

@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "workbench/DURV.h"
 #include "workbench/GanttView.h"
+#include "workbench/computation/ChartPalette.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "bench/BenchProcedure.h"
 #include "bench/DotDrawing.h"
 #include "bench/GeometricCrossings.h"
-#include "core/NetworkLayout.h"
 #include "core/RcpFile.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "NetworkLayoutFixtures.h"
 #include "ProjectFixtures.h"
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/Clock.h"
 
 namespace {

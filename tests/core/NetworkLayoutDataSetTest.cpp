@@ -8,8 +8,8 @@
 #include <string>
 
 #include "NetworkLayoutFixtures.h"
-#include "core/NetworkLayout.h"
 #include "core/RcpFile.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/Clock.h"
 
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "core/NetworkLayout.h"
 #include "core/Utilities.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/StableSort.h"
 
 namespace {

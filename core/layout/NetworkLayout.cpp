@@ -1,4 +1,4 @@
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 
 #include "core/Project.h"
 #include "platform/Clock.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/NetworkLayout.h"
 #include "core/Project.h"
 #include "core/Utilities.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/StableSort.h"
 
 void CNetworkLayout::LoadNetwork(const CProject& project) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/NetworkLayout.h"
 #include "core/Utilities.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/StableSort.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 

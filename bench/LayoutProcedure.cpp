@@ -17,11 +17,11 @@
 namespace {
 
 // The arcs the network view draws, as straight segments through their dummy
-// chains at (level, final position).
+// chains at (level, coordinate).
 std::vector<DrawnArc> DrawnArcsOf(const CNetworkLayout& layout) {
   const int n = layout.GetActivityCount();
   std::vector<DrawnArc> arcs;
-  const auto at = [&](int v) { return DrawnPoint{double(layout.GetLevel(v)), double(layout.GetPosition(v))}; };
+  const auto at = [&](int v) { return DrawnPoint{double(layout.GetLevel(v)), double(layout.GetCoordinate(v))}; };
   for (int u = 1; u <= n - 2; ++u) {
     for (int s : layout.GetSuccessors(u)) {
       DrawnArc arc{u, 0, {at(u)}};

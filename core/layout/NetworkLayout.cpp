@@ -9,7 +9,7 @@ void CNetworkLayout::LayoutNetwork(const CProject& project) {
   // A network with an unlevelled node (unreachable, or on a cycle) has no
   // drawing: the result stays empty.
   if (!AssignLevels()) {
-    m_network = LayeredNetwork{};
+    m_laidOut = LaidOutNetwork{};
     return;
   }
   PromoteLevels();
@@ -17,7 +17,7 @@ void CNetworkLayout::LayoutNetwork(const CProject& project) {
   BuildLevelStructures();
   m_empty = false;
   OrderLevelsByMeanPosition();
-  const int L = m_network.L;
+  const int L = m_laidOut.network.L;
   m_statistics.crossingsAfterOrdering = CountCrossings(0, L);
   const long long searchStart = platform::ElapsedMilliseconds();
   m_statistics.searchIterations = ReduceCrossingsBySearch(start).iterations;
@@ -30,12 +30,14 @@ void CNetworkLayout::LayoutNetwork(const CProject& project) {
 }
 
 bool CNetworkLayout::IsEmpty() const { return m_empty; }
-int CNetworkLayout::GetActivityCount() const { return m_network.n; }
-int CNetworkLayout::GetNodeCount() const { return m_network.N; }
-int CNetworkLayout::GetLastLevel() const { return m_network.L; }
-int CNetworkLayout::GetLevel(int node) const { return m_network.level[node]; }
+int CNetworkLayout::GetActivityCount() const { return m_laidOut.network.n; }
+int CNetworkLayout::GetNodeCount() const { return m_laidOut.network.N; }
+int CNetworkLayout::GetLastLevel() const { return m_laidOut.network.L; }
+int CNetworkLayout::GetLevel(int node) const { return m_laidOut.network.level[node]; }
 int CNetworkLayout::GetPosition(int node) const { return m_order.position[node]; }
 int CNetworkLayout::GetMaxPosition() const { return m_order.maxPosition; }
-const std::vector<int>& CNetworkLayout::GetSuccessors(int node) const { return m_network.successors[node]; }
-const std::vector<int>& CNetworkLayout::GetPredecessors(int node) const { return m_network.predecessors[node]; }
-int CNetworkLayout::GetDummyCount() const { return m_network.dummyCount; }
+int CNetworkLayout::GetCoordinate(int node) const { return m_laidOut.coordinate[node]; }
+int CNetworkLayout::GetMaxCoordinate() const { return m_laidOut.maxCoordinate; }
+const std::vector<int>& CNetworkLayout::GetSuccessors(int node) const { return m_laidOut.network.successors[node]; }
+const std::vector<int>& CNetworkLayout::GetPredecessors(int node) const { return m_laidOut.network.predecessors[node]; }
+int CNetworkLayout::GetDummyCount() const { return m_laidOut.network.dummyCount; }

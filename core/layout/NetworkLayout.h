@@ -22,8 +22,7 @@ struct LayeredNetwork {
 
 // The order of the nodes within their levels. The position array is the
 // authority; a member list is in position order only where a phase rebuilds it
-// from the positions. After the coordinate assignment a position is a
-// coordinate in half units instead.
+// from the positions.
 struct LevelOrder {
   std::vector<int> position;              // per node
   int maxPosition = 0;                    // largest position
@@ -33,6 +32,15 @@ struct LevelOrder {
   int totalArcs = 0;
   std::vector<int> keyBits;   // per level: bits of a position, at least 1
   std::vector<int> keyMasks;  // per level: (1 << keyBits) - 1
+};
+
+// The result of a layout as the network view draws it: the levelled network
+// with its dummy chains, and per node a vertical coordinate in half units,
+// 0..maxCoordinate, that keeps the order of the nodes within their levels.
+struct LaidOutNetwork {
+  LayeredNetwork network;
+  std::vector<int> coordinate;
+  int maxCoordinate = 0;
 };
 
 // What one layout measured, for the benchmark and the tests. Crossing counts
@@ -73,14 +81,17 @@ class CNetworkLayout {
   int GetNodeCount() const;      // N = n + dummies
   int GetLastLevel() const;      // L (level of the dummy end)
   int GetLevel(int node) const;
-  int GetPosition(int node) const;  // after the driver: the final integer coordinate (>= 0)
+  int GetPosition(int node) const;  // within the node's level
   int GetMaxPosition() const;
+  int GetCoordinate(int node) const;  // after the coordinate assignment: the final coordinate (>= 0)
+  int GetMaxCoordinate() const;
   const std::vector<int>& GetSuccessors(int node) const;  // rewired through dummy chains
   const std::vector<int>& GetPredecessors(int node) const;
   int GetDummyCount() const;
   const LayoutStatistics& GetStatistics() const { return m_statistics; }
 
-  const LayeredNetwork& GetNetwork() const { return m_network; }
+  const LayeredNetwork& GetNetwork() const { return m_laidOut.network; }
+  const LaidOutNetwork& GetLaidOutNetwork() const { return m_laidOut; }
   const LevelOrder& GetLevelOrder() const { return m_order; }
 
   // Levels and dummy nodes.
@@ -169,11 +180,11 @@ class CNetworkLayout {
   void PlaceBlock(int v, Compaction& compaction, const Alignment& alignment, bool left) const;
 
  private:
-  bool IsDummy(int node) const { return node >= m_network.n; }
-  bool IsDummyEnd(int node) const { return node == m_network.n - 1; }
+  bool IsDummy(int node) const { return node >= m_laidOut.network.n; }
+  bool IsDummyEnd(int node) const { return node == m_laidOut.network.n - 1; }
   int WidthOf(int level) const { return m_order.width[level]; }
 
-  LayeredNetwork m_network;
+  LaidOutNetwork m_laidOut;
   LevelOrder m_order;
   // Working storage of the crossing counts, kept between calls so the search's
   // many local counts allocate nothing.

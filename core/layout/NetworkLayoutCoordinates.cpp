@@ -20,11 +20,16 @@ bool Contains(const std::vector<int>& list, int value) {
 }  // namespace
 
 void CNetworkLayout::AssignCoordinates() {
-  const int N = m_network.N;
-  const int L = m_network.L;
-  auto& pos = m_order.position;
-  if (m_order.maxPosition == 0) return;
-  if (m_network.dummyCount > 0) UntangleInnerSegments();
+  const int N = m_laidOut.network.N;
+  const int L = m_laidOut.network.L;
+  std::vector<int>& coordinate = m_laidOut.coordinate;
+  // One node per level: every position is 0, and so is every coordinate.
+  if (m_order.maxPosition == 0) {
+    coordinate = m_order.position;
+    m_laidOut.maxCoordinate = 0;
+    return;
+  }
+  if (m_laidOut.network.dummyCount > 0) UntangleInnerSegments();
   const Medians medians = ComputeMedians();
   const ConflictMarks marks = MarkTypeOneConflicts();
   for (int l = 0; l <= L; ++l) RebuildMembers(l);
@@ -47,7 +52,7 @@ void CNetworkLayout::AssignCoordinates() {
     x[r].resize(N);
     for (int v = 0; v < N; ++v) x[r][v] = compaction.x[alignment.root[v]];
   }
-  pos = CombineCandidates(std::move(x));
+  coordinate = CombineCandidates(std::move(x));
   // Inner segments that the untangling could not uncross make blocks that
   // overlap in a candidate layout; each node then keeps at least the combined
   // separation (2, twice one unit) from the one before it in its level, so no
@@ -55,21 +60,21 @@ void CNetworkLayout::AssignCoordinates() {
   for (int l = 0; l <= L; ++l) {
     const auto& members = m_order.members[l];
     for (std::size_t i = 1; i < members.size(); ++i)
-      pos[members[i]] = std::max(pos[members[i]], pos[members[i - 1]] + 2 * kSeparation);
+      coordinate[members[i]] = std::max(coordinate[members[i]], coordinate[members[i - 1]] + 2 * kSeparation);
   }
-  const int smallest = *std::min_element(pos.begin(), pos.end());
-  const int largest = *std::max_element(pos.begin(), pos.end());
-  for (int& value : pos) value -= smallest;
-  m_order.maxPosition = largest - smallest;
+  const int smallest = *std::min_element(coordinate.begin(), coordinate.end());
+  const int largest = *std::max_element(coordinate.begin(), coordinate.end());
+  for (int& value : coordinate) value -= smallest;
+  m_laidOut.maxCoordinate = largest - smallest;
 }
 
 std::vector<int> CNetworkLayout::CombineCandidates(std::array<std::vector<int>, 4> x) const {
-  const int N = m_network.N;
+  const int N = m_laidOut.network.N;
   std::array<int, 4> minimum{}, maximum{};
   for (int r = 0; r < 4; ++r) {
     minimum[r] = kInfinity;
     maximum[r] = 0;
-    for (int l = 0; l < m_network.L; ++l) {
+    for (int l = 0; l < m_laidOut.network.L; ++l) {
       minimum[r] = std::min(minimum[r], x[r][m_order.members[l].front()]);
       maximum[r] = std::max(maximum[r], x[r][m_order.members[l].back()]);
     }
@@ -97,11 +102,11 @@ std::vector<int> CNetworkLayout::CombineCandidates(std::array<std::vector<int>, 
 }
 
 void CNetworkLayout::UntangleInnerSegments() {
-  const int L = m_network.L;
+  const int L = m_laidOut.network.L;
   if (L < 3) return;
   const auto& pos = m_order.position;
   for (int l = 1; l <= L - 1; ++l) RebuildMembers(l);
-  const auto isInnerStart = [&](int v) { return IsDummy(v) && IsDummy(m_network.successors[v][0]); };
+  const auto isInnerStart = [&](int v) { return IsDummy(v) && IsDummy(m_laidOut.network.successors[v][0]); };
 
   bool down = true;
   bool changed = false;
@@ -113,13 +118,13 @@ void CNetworkLayout::UntangleInnerSegments() {
     for (int i = 0; i < w; ++i) {
       const int a = members[i];
       if (!isInnerStart(a)) continue;
-      const int successorA = m_network.successors[a][0];
+      const int successorA = m_laidOut.network.successors[a][0];
       const int posA = pos[a];
       const int posSuccessorA = pos[successorA];
       for (int k = i + 1; k < w; ++k) {
         const int b = members[k];
         if (!isInnerStart(b)) continue;
-        const int successorB = m_network.successors[b][0];
+        const int successorB = m_laidOut.network.successors[b][0];
         const bool cross =
             (posA < pos[b] && posSuccessorA > pos[successorB]) || (posA > pos[b] && posSuccessorA < pos[successorB]);
         if (!cross) continue;
@@ -154,14 +159,14 @@ bool CNetworkLayout::TrySwapDummyChains(int a, int b, int level, bool down) {
     members[pos[a]] = a;
     members[pos[b]] = b;
     level += down ? 1 : -1;
-    a = down ? m_network.successors[a][0] : m_network.predecessors[a][0];
-    b = down ? m_network.successors[b][0] : m_network.predecessors[b][0];
+    a = down ? m_laidOut.network.successors[a][0] : m_laidOut.network.predecessors[a][0];
+    b = down ? m_laidOut.network.successors[b][0] : m_laidOut.network.predecessors[b][0];
     if (!IsDummy(a) || !IsDummy(b)) return true;
   }
 }
 
 CNetworkLayout::Medians CNetworkLayout::ComputeMedians() const {
-  const int N = m_network.N;
+  const int N = m_laidOut.network.N;
   const auto& pos = m_order.position;
   Medians medians{std::vector<std::vector<int>>(N), std::vector<std::vector<int>>(N)};
   std::vector<std::array<int, 2>> records;
@@ -180,15 +185,15 @@ CNetworkLayout::Medians CNetworkLayout::ComputeMedians() const {
     return result;
   };
   for (int v = 0; v < N; ++v) {
-    medians.upper[v] = median(m_network.predecessors[v], false);
-    medians.lower[v] = median(m_network.successors[v], true);
+    medians.upper[v] = median(m_laidOut.network.predecessors[v], false);
+    medians.lower[v] = median(m_laidOut.network.successors[v], true);
   }
   return medians;
 }
 
 CNetworkLayout::ConflictMarks CNetworkLayout::MarkTypeOneConflicts() {
-  const int N = m_network.N;
-  const int L = m_network.L;
+  const int N = m_laidOut.network.N;
+  const int L = m_laidOut.network.L;
   const auto& pos = m_order.position;
   ConflictMarks marks{std::vector<std::vector<int>>(N), std::vector<std::vector<int>>(N)};
   for (int l = 1; l <= L - 1; ++l) RebuildMembers(l);
@@ -199,12 +204,12 @@ CNetworkLayout::ConflictMarks CNetworkLayout::MarkTypeOneConflicts() {
     int next = 0;
     for (int idx = 0; idx < w; ++idx) {
       const int v = members[idx];
-      const bool endsInnerSegment = IsDummy(v) && IsDummy(m_network.predecessors[v][0]);
+      const bool endsInnerSegment = IsDummy(v) && IsDummy(m_laidOut.network.predecessors[v][0]);
       if (idx != w - 1 && !endsInnerSegment) continue;
-      const int k1 = endsInnerSegment ? pos[m_network.predecessors[v][0]] : WidthOf(l - 1) - 1;
+      const int k1 = endsInnerSegment ? pos[m_laidOut.network.predecessors[v][0]] : WidthOf(l - 1) - 1;
       for (int i = next; i <= idx; ++i) {
         const int m = members[i];
-        for (int p : m_network.predecessors[m]) {
+        for (int p : m_laidOut.network.predecessors[m]) {
           if (pos[p] >= k0 && pos[p] <= k1) continue;
           marks.upper[m].push_back(p);
           marks.lower[p].push_back(m);
@@ -220,8 +225,8 @@ CNetworkLayout::ConflictMarks CNetworkLayout::MarkTypeOneConflicts() {
 CNetworkLayout::Alignment CNetworkLayout::AlignVertically(const std::vector<std::vector<int>>& medians,
                                                           const std::vector<std::vector<int>>& marks, bool leftToRight,
                                                           bool topDown) const {
-  const int N = m_network.N;
-  const int L = m_network.L;
+  const int N = m_laidOut.network.N;
+  const int L = m_laidOut.network.L;
   const auto& pos = m_order.position;
   Alignment alignment{std::vector<int>(N), std::vector<int>(N)};
   auto& root = alignment.root;
@@ -260,7 +265,7 @@ void CNetworkLayout::PlaceBlock(int v, Compaction& compaction, const Alignment& 
   int w = v;
   do {
     const int p = m_order.position[w];
-    const auto& members = m_order.members[m_network.level[w]];
+    const auto& members = m_order.members[m_laidOut.network.level[w]];
     const int neighbourPosition = left ? p - 1 : p + 1;
     if (neighbourPosition >= 0 && neighbourPosition < static_cast<int>(members.size())) {
       const int u = alignment.root[members[neighbourPosition]];

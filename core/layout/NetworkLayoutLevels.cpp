@@ -20,15 +20,15 @@ void CNetworkLayout::LoadNetwork(const CProject& project) {
 
 void CNetworkLayout::LoadNetwork(int n, const std::vector<std::vector<int>>& successors,
                                  const std::vector<std::vector<int>>& predecessors) {
-  m_network = LayeredNetwork{};
+  m_laidOut = LaidOutNetwork{};
   m_order = LevelOrder{};
   m_statistics = LayoutStatistics{};
   m_empty = true;
-  m_network.n = n;
-  m_network.N = n;
-  m_network.successors = successors;
-  m_network.predecessors = predecessors;
-  m_network.level.assign(n, -1);
+  m_laidOut.network.n = n;
+  m_laidOut.network.N = n;
+  m_laidOut.network.successors = successors;
+  m_laidOut.network.predecessors = predecessors;
+  m_laidOut.network.level.assign(n, -1);
 }
 
 // Each node is levelled once, when the last of its predecessors has a level,
@@ -36,7 +36,7 @@ void CNetworkLayout::LoadNetwork(int n, const std::vector<std::vector<int>>& suc
 // a successor again from each of its predecessors would be exponential on
 // networks rich in diamonds.
 bool CNetworkLayout::AssignLevels() {
-  LayeredNetwork& net = m_network;
+  LayeredNetwork& net = m_laidOut.network;
   const int n = net.n;
   if (n < 2) return false;
   for (int v = 0; v < n; ++v) {
@@ -74,7 +74,7 @@ bool CNetworkLayout::AssignLevels() {
 }
 
 void CNetworkLayout::PromoteLevels() {
-  LayeredNetwork& net = m_network;
+  LayeredNetwork& net = m_laidOut.network;
   std::vector<IntDoubleRecord> records(net.n);
   std::vector<IntDoubleRecord*> order(net.n);
   for (int v = 0; v < net.n; ++v) {
@@ -96,7 +96,7 @@ void CNetworkLayout::PromoteLevels() {
 }
 
 void CNetworkLayout::InsertDummyNodes() {
-  LayeredNetwork& net = m_network;
+  LayeredNetwork& net = m_laidOut.network;
   const int n = net.n;
   const int end = n - 1;
   for (int v = 0; v < n; ++v) {
@@ -125,7 +125,7 @@ void CNetworkLayout::InsertDummyNodes() {
 }
 
 void CNetworkLayout::BuildLevelStructures() {
-  const LayeredNetwork& net = m_network;
+  const LayeredNetwork& net = m_laidOut.network;
   LevelOrder& order = m_order;
   order = LevelOrder{};
   order.width.assign(net.L + 1, 0);
@@ -156,7 +156,7 @@ void CNetworkLayout::BuildLevelStructures() {
 }
 
 void CNetworkLayout::SetLayeredNetwork(LayeredNetwork network) {
-  m_network = std::move(network);
+  m_laidOut = LaidOutNetwork{std::move(network), {}, 0};
   m_statistics = LayoutStatistics{};
   m_empty = false;
   BuildLevelStructures();
@@ -164,5 +164,5 @@ void CNetworkLayout::SetLayeredNetwork(LayeredNetwork network) {
 
 void CNetworkLayout::SetPositions(const std::vector<int>& positions) {
   m_order.position = positions;
-  for (int l = 0; l <= m_network.L; ++l) RebuildMembers(l);
+  for (int l = 0; l <= m_laidOut.network.L; ++l) RebuildMembers(l);
 }

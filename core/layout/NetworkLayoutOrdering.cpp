@@ -42,10 +42,10 @@ long long CNetworkLayout::CountCrossings(int a, int b) const {
     keys.clear();
     for (int v : m_order.members[major]) {
       if (upperIsMajor) {
-        for (int s : m_network.successors[v])
+        for (int s : m_laidOut.network.successors[v])
           if (!IsDummyEnd(s)) keys.push_back(static_cast<long long>(pos[v]) << bits | pos[s]);
       } else if (!IsDummyEnd(v)) {
-        for (int p : m_network.predecessors[v]) keys.push_back(static_cast<long long>(pos[v]) << bits | pos[p]);
+        for (int p : m_laidOut.network.predecessors[v]) keys.push_back(static_cast<long long>(pos[v]) << bits | pos[p]);
       }
     }
     std::sort(keys.begin(), keys.end());
@@ -58,12 +58,12 @@ long long CNetworkLayout::CountCrossings(int a, int b) const {
 long long CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int level, bool up) const {
   const auto& pos = m_order.position;
   const int other = up ? level - 1 : level + 1;
-  if (other < 0 || other > m_network.L) return 0;
+  if (other < 0 || other > m_laidOut.network.L) return 0;
   // Arcs as (node, neighbour) pairs.
   auto& arcs = m_buffers.arcs;
   arcs.clear();
   for (int v : nodes) {
-    const auto& neighbours = up ? m_network.predecessors[v] : m_network.successors[v];
+    const auto& neighbours = up ? m_laidOut.network.predecessors[v] : m_laidOut.network.successors[v];
     for (int u : neighbours)
       if (up || !IsDummyEnd(u)) arcs.emplace_back(v, u);
   }
@@ -95,7 +95,7 @@ long long CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int
 }
 
 double CNetworkLayout::GetPredecessorMeanPosition(int node) const {
-  const auto& predecessors = m_network.predecessors[node];
+  const auto& predecessors = m_laidOut.network.predecessors[node];
   if (predecessors.empty()) return 0.0;  // only the dummy start, which no sort visits
   int sum = 0;
   for (int p : predecessors) sum += m_order.position[p];
@@ -105,17 +105,17 @@ double CNetworkLayout::GetPredecessorMeanPosition(int node) const {
 double CNetworkLayout::GetSuccessorMeanPosition(int node) const {
   int sum = 0;
   int count = 0;
-  for (int s : m_network.successors[node]) {
+  for (int s : m_laidOut.network.successors[node]) {
     if (IsDummyEnd(s)) continue;
     sum += m_order.position[s];
     ++count;
   }
-  if (count == 0) return 0.5 * WidthOf(m_network.level[node] + 1);
+  if (count == 0) return 0.5 * WidthOf(m_laidOut.network.level[node] + 1);
   return static_cast<double>(sum) / count;
 }
 
 double CNetworkLayout::GetCombinedMeanPosition(int node) const {
-  const auto& successors = m_network.successors[node];
+  const auto& successors = m_laidOut.network.successors[node];
   if (successors.size() == 1 && IsDummyEnd(successors[0])) return 2 * GetPredecessorMeanPosition(node);
   return static_cast<double>(static_cast<float>(GetSuccessorMeanPosition(node))) + GetPredecessorMeanPosition(node);
 }
@@ -146,14 +146,14 @@ void CNetworkLayout::SortLevelByCombinedMeanPosition(int level) {
 }
 
 void CNetworkLayout::OrderLevelsByMeanPosition() {
-  const int L = m_network.L;
+  const int L = m_laidOut.network.L;
   if (CountCrossings(1, L - 1) == 0) return;
   int f = 0;
   while (f < L && WidthOf(f) <= 1) ++f;
   const int widthF = WidthOf(f);
   std::vector<int> saved;
   for (int v : m_order.members[f]) saved.push_back(m_order.position[v]);
-  const int rotations = std::max(1, std::min(m_network.n / 4, widthF));
+  const int rotations = std::max(1, std::min(m_laidOut.network.n / 4, widthF));
   m_statistics.orderingRotations = rotations;
   long long best = 999999999;
   std::vector<int> bestPositions = m_order.position;
@@ -211,7 +211,7 @@ bool CNetworkLayout::TransposeLevel(int level) {
 }
 
 void CNetworkLayout::TransposeAllLevels() {
-  const int L = m_network.L;
+  const int L = m_laidOut.network.L;
   if (L < 2) return;
   bool improved = true;
   while (improved) {

@@ -20,7 +20,7 @@ constexpr int kMaxLevelRedraws = 1000000;
 void CNetworkLayout::MoveNode(int v, int t) {
   auto& pos = m_order.position;
   const int p = pos[v];
-  for (int u : m_order.members[m_network.level[v]]) {
+  for (int u : m_order.members[m_laidOut.network.level[v]]) {
     if (u == v) continue;
     if (t <= p && pos[u] >= t && pos[u] < p) ++pos[u];
     if (t > p && pos[u] > p && pos[u] <= t) --pos[u];
@@ -32,7 +32,7 @@ void CNetworkLayout::MoveBlock(int v, int t, int size) {
   auto& pos = m_order.position;
   const int p = pos[v];
   const int e = p + size - 1;
-  for (int u : m_order.members[m_network.level[v]]) {
+  for (int u : m_order.members[m_laidOut.network.level[v]]) {
     const int q = pos[u];
     if (q >= p && q <= e)
       pos[u] = t <= p ? q - p + t : q - e + t;
@@ -44,7 +44,7 @@ void CNetworkLayout::MoveBlock(int v, int t, int size) {
 }
 
 std::vector<float> CNetworkLayout::ComputeLevelWeights() const {
-  const int L = m_network.L;
+  const int L = m_laidOut.network.L;
   const auto& arcs = m_order.arcsPerLevel;
   std::vector<float> cumulative(L, 0.0f);
   const float weightSum = static_cast<float>(2 * m_order.totalArcs - arcs[0] - arcs[L - 1]);
@@ -54,7 +54,7 @@ std::vector<float> CNetworkLayout::ComputeLevelWeights() const {
 
 int CNetworkLayout::DrawSearchLevel(const std::vector<float>& cumulativeWeights,
                                     const std::vector<int>& lastChosen) const {
-  const int L = m_network.L;
+  const int L = m_laidOut.network.L;
   const auto draw = [&] {
     const float f = static_cast<float>(platform::Rand()) * kRandScale;
     int l = 1;
@@ -69,8 +69,8 @@ int CNetworkLayout::DrawSearchLevel(const std::vector<float>& cumulativeWeights,
 }
 
 CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long layoutStartMilliseconds) {
-  const int L = m_network.L;
-  const int N = m_network.N;
+  const int L = m_laidOut.network.L;
+  const int N = m_laidOut.network.N;
   auto& pos = m_order.position;
   platform::SeedRand(0);
   std::vector<long long> pairCrossings(L);
@@ -125,7 +125,7 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
       const auto& members = m_order.members[l];
       const bool perVisit = failureCount[l] % w == 0;
       int size = 1;
-      if (!perVisit && stagnation >= m_network.n) {
+      if (!perVisit && stagnation >= m_laidOut.network.n) {
         stagnation = 0;
         const int product = platform::Rand() * (w / 2);
         size = static_cast<int>(static_cast<float>(product) * kRandScale + 1.0f);

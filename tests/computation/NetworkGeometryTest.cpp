@@ -14,21 +14,24 @@ struct Node {
 // A laid-out network from its nodes and arcs; predecessors follow from the arcs.
 LaidOutNetwork Network(int n, int lastLevel, const std::vector<Node>& nodes,
                        const std::vector<std::pair<int, int>>& arcs) {
-  LaidOutNetwork network;
-  network.activityCount = n;
-  network.lastLevel = lastLevel;
+  LaidOutNetwork laidOut;
+  LayeredNetwork& network = laidOut.network;
+  network.n = n;
+  network.N = static_cast<int>(nodes.size());
+  network.L = lastLevel;
+  network.dummyCount = network.N - n;
   network.successors.resize(nodes.size());
   network.predecessors.resize(nodes.size());
   for (const Node& node : nodes) {
     network.level.push_back(node.level);
-    network.position.push_back(node.position);
-    network.maxPosition = std::max(network.maxPosition, node.position);
+    laidOut.coordinate.push_back(node.position);
+    laidOut.maxCoordinate = std::max(laidOut.maxCoordinate, node.position);
   }
   for (const auto& [from, to] : arcs) {
     network.successors[from].push_back(to);
     network.predecessors[to].push_back(from);
   }
-  return network;
+  return laidOut;
 }
 
 // Every box 30 wide, two lines of 12: half width 15, half text height 12.

@@ -22,35 +22,35 @@ struct Neighbours {
   int below = -1;
 };
 
-Neighbours NeighboursOf(const LaidOutNetwork& network, int dummy) {
+Neighbours NeighboursOf(const LaidOutNetwork& laidOut, int dummy) {
   Neighbours result;
-  const int level = network.level[dummy];
-  const int position = network.position[dummy];
-  for (int v = 1; v < network.activityCount - 1; ++v) {
-    if (network.level[v] != level) continue;
-    const int p = network.position[v];
-    if (p < position && (result.above == -1 || p > network.position[result.above])) result.above = v;
-    if (p > position && (result.below == -1 || p < network.position[result.below])) result.below = v;
+  const int level = laidOut.network.level[dummy];
+  const int position = laidOut.coordinate[dummy];
+  for (int v = 1; v < laidOut.network.n - 1; ++v) {
+    if (laidOut.network.level[v] != level) continue;
+    const int p = laidOut.coordinate[v];
+    if (p < position && (result.above == -1 || p > laidOut.coordinate[result.above])) result.above = v;
+    if (p > position && (result.below == -1 || p < laidOut.coordinate[result.below])) result.below = v;
   }
   return result;
 }
 
 }  // namespace
 
-NetworkGeometry ComputeNetworkGeometry(const LaidOutNetwork& network, const std::vector<BoxLabelExtents>& labels,
+NetworkGeometry ComputeNetworkGeometry(const LaidOutNetwork& laidOut, const std::vector<BoxLabelExtents>& labels,
                                        const DrawingArea& area) {
   NetworkGeometry geometry;
-  const int n = network.activityCount;
-  const int nodeCount = network.NodeCount();
-  if (nodeCount <= 2 || network.lastLevel <= 0 || static_cast<int>(labels.size()) < n - 2) return geometry;
+  const int n = laidOut.network.n;
+  const int nodeCount = laidOut.network.N;
+  if (nodeCount <= 2 || laidOut.network.L <= 0 || static_cast<int>(labels.size()) < n - 2) return geometry;
 
   const float rowSpacing =
-      std::min(static_cast<float>(area.height - 2 * area.topMargin) / static_cast<float>(network.maxPosition + 1),
+      std::min(static_cast<float>(area.height - 2 * area.topMargin) / static_cast<float>(laidOut.maxCoordinate + 1),
                static_cast<float>(2 * area.textHeight + 3));
   const float columnSpacing =
-      static_cast<float>(area.width - 2 * area.leftMargin) / static_cast<float>(network.lastLevel);
-  auto centreX = [&](int v) { return static_cast<int>(network.level[v] * columnSpacing + area.leftMargin); };
-  auto rowTop = [&](int v) { return static_cast<int>(network.position[v] * rowSpacing + area.topMargin); };
+      static_cast<float>(area.width - 2 * area.leftMargin) / static_cast<float>(laidOut.network.L);
+  auto centreX = [&](int v) { return static_cast<int>(laidOut.network.level[v] * columnSpacing + area.leftMargin); };
+  auto rowTop = [&](int v) { return static_cast<int>(laidOut.coordinate[v] * rowSpacing + area.topMargin); };
 
   geometry.inPoints.assign(nodeCount, CPoint());
   geometry.outPoints.assign(nodeCount, CPoint());
@@ -80,19 +80,19 @@ NetworkGeometry ComputeNetworkGeometry(const LaidOutNetwork& network, const std:
     const int y = rowTop(d) + halfHeight;
     geometry.inPoints[d] = CPoint(centreX(d) - halfWidth, y);
     geometry.outPoints[d] = CPoint(geometry.inPoints[d].x + 2 * halfWidth, y);
-    const int p = network.predecessors[d][0];
-    const int s = network.successors[d][0];
-    done[d] = network.position[d] == network.position[p] || network.position[d] == network.position[s];
+    const int p = laidOut.network.predecessors[d][0];
+    const int s = laidOut.network.successors[d][0];
+    done[d] = laidOut.coordinate[d] == laidOut.coordinate[p] || laidOut.coordinate[d] == laidOut.coordinate[s];
   }
 
   const int margin = halfHeight + kClearance;
   for (int d = n; d < nodeCount; ++d) {
     if (done[d]) continue;
-    const int p = network.predecessors[d][0];
-    const int s = network.successors[d][0];
+    const int p = laidOut.network.predecessors[d][0];
+    const int s = laidOut.network.successors[d][0];
     const CPoint a = geometry.outPoints[p];
     const CPoint b = geometry.inPoints[s];
-    const Neighbours near = NeighboursOf(network, d);
+    const Neighbours near = NeighboursOf(laidOut, d);
     const CPoint* aboveIn = near.above >= 0 ? &geometry.inPoints[near.above] : nullptr;
     const CPoint* aboveOut = near.above >= 0 ? &geometry.outPoints[near.above] : nullptr;
     const CPoint* belowIn = near.below >= 0 ? &geometry.inPoints[near.below] : nullptr;
@@ -102,7 +102,7 @@ NetworkGeometry ComputeNetworkGeometry(const LaidOutNetwork& network, const std:
     if (p < n && s < n && RunsRight(a, b)) {
       auto y = [&](const CPoint* at) { return LineY(a, b, at->x); };
       bool clear;
-      if (network.position[s] < network.position[p]) {
+      if (laidOut.coordinate[s] < laidOut.coordinate[p]) {
         clear = (!belowIn || y(belowIn) < belowIn->y - margin) && (!aboveOut || y(aboveOut) > aboveOut->y + margin);
       } else {
         clear = (!aboveIn || y(aboveIn) > aboveIn->y + margin) && (!belowOut || y(belowOut) < belowOut->y - margin);
@@ -136,7 +136,7 @@ NetworkGeometry ComputeNetworkGeometry(const LaidOutNetwork& network, const std:
 
   for (int d = n; d < nodeCount; ++d) geometry.dummies.push_back({geometry.inPoints[d], geometry.outPoints[d]});
   for (int v = 1; v < nodeCount; ++v) {
-    for (int s : network.successors[v]) {
+    for (int s : laidOut.network.successors[v]) {
       if (s != n - 1) geometry.arcs.push_back({geometry.outPoints[v], geometry.inPoints[s]});
     }
   }

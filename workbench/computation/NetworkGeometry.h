@@ -2,24 +2,8 @@
 
 #include <vector>
 
+#include "core/layout/NetworkLayout.h"
 #include "platform/Types.h"
-
-// The result of a network layout as the drawing reads it: nodes 0..N-1 are the
-// activities 0..n-1 (0 the dummy start, n-1 the dummy end) followed by the dummy
-// nodes of long arcs; levels run 0..L left to right; a position is a node's
-// vertical coordinate, 0..maximum position.
-struct LaidOutNetwork {
-  int activityCount = 0;
-  int lastLevel = 0;
-  int maxPosition = 0;
-  std::vector<int> level;
-  std::vector<int> position;
-  // Rewired through the dummy chains: a dummy has one predecessor and one successor.
-  std::vector<std::vector<int>> successors;
-  std::vector<std::vector<int>> predecessors;
-
-  int NodeCount() const { return static_cast<int>(level.size()); }
-};
 
 // The two text lines of an activity box as the device context measures them:
 // "activity:duration" over the requirements.

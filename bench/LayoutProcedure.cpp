@@ -10,18 +10,18 @@
 #include "bench/BenchProcedure.h"
 #include "bench/DotDrawing.h"
 #include "bench/GeometricCrossings.h"
-#include "core/NetworkLayout.h"
 #include "core/RcpFile.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/TextFile.h"
 
 namespace {
 
 // The arcs the network view draws, as straight segments through their dummy
-// chains at (level, final position).
+// chains at (level, coordinate).
 std::vector<DrawnArc> DrawnArcsOf(const CNetworkLayout& layout) {
   const int n = layout.GetActivityCount();
   std::vector<DrawnArc> arcs;
-  const auto at = [&](int v) { return DrawnPoint{double(layout.GetLevel(v)), double(layout.GetPosition(v))}; };
+  const auto at = [&](int v) { return DrawnPoint{double(layout.GetLevel(v)), double(layout.GetCoordinate(v))}; };
   for (int u = 1; u <= n - 2; ++u) {
     for (int s : layout.GetSuccessors(u)) {
       DrawnArc arc{u, 0, {at(u)}};

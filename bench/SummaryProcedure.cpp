@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/BenchProcedure.h"
-#include "workbench/SummaryRuns.h"
+#include "workbench/computation/SummaryRuns.h"
 
 namespace {
 

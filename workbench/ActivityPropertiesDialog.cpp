@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/ParseInteger.h"
 #include "platform/gui/MessageBox.h"
 #include "resources/DialogTemplates.h"
-#include "workbench/DensitySketch.h"
+#include "workbench/DensityDrawing.h"
 #include "workbench/ExclusiveChoice.h"
 
 namespace {
@@ -143,7 +144,7 @@ void CActivityPropertiesDialog::OnSelchangeSuccessors() {
 }
 
 bool CActivityPropertiesDialog::ReadField(int id, int& value) const {
-  return platform::gui::ParseInteger(GetDlgItemText(id), value);
+  return platform::ParseInteger(GetDlgItemText(id), value);
 }
 
 void CActivityPropertiesDialog::OnChangeDuration() {

@@ -13,7 +13,6 @@
 #include "core/STCScheduleGenerator.h"
 #include "core/SerialScheduleGenerator.h"
 #include "core/TSScheduleGenerator.h"
-#include "core/Utilities.h"
 #include "platform/TextFile.h"
 #include "platform/Trace.h"
 #include "platform/gui/CalculationProgress.h"
@@ -34,34 +33,15 @@
 #include "workbench/MainFrm.h"
 #include "workbench/MakespanView.h"
 #include "workbench/ProfileView.h"
-#include "workbench/RequirementCheck.h"
 #include "workbench/ServiceLevelDialog.h"
 #include "workbench/TSDialog.h"
 #include "workbench/TekenView1.h"
+#include "workbench/computation/ChartPalette.h"
+#include "workbench/computation/RequirementCheck.h"
 
-int GetNumberOfColors() { return 24; }
+int GetNumberOfColors() { return kChartColorCount; }
 
-std::vector<platform::ColorRef> CreateColorPalette() {
-  using platform::MakeRgb;
-  std::vector<platform::ColorRef> palette(GetNumberOfColors());
-  const platform::ColorRef pure[6] = {MakeRgb(255, 0, 0),   MakeRgb(0, 255, 0),   MakeRgb(0, 0, 255),
-                                      MakeRgb(255, 255, 0), MakeRgb(0, 255, 255), MakeRgb(255, 0, 255)};
-  for (int i = 0; i < 6; ++i) palette[i] = pure[i];
-  for (int i = 0; i < 6; ++i) palette[6 + i] = BlendColors(palette[i], MakeRgb(0, 0, 0));
-  // After the darkened entries, so that entries 18 to 23 lighten those.
-  for (int i = 0; i < 12; ++i) palette[12 + i] = BlendColors(palette[i], MakeRgb(255, 255, 255));
-  return palette;
-}
-
-platform::ColorRef GetActivityFillColor(const std::vector<platform::ColorRef>& palette, int activity) {
-  const int count = static_cast<int>(palette.size());
-  return palette[(activity - 1) % count];
-}
-
-platform::ColorRef GetActivityOutlineColor(const std::vector<platform::ColorRef>& palette, int activity) {
-  const int count = static_cast<int>(palette.size());
-  return palette[((activity - 1) % count) % (count / 2)];
-}
+std::vector<platform::ColorRef> CreateColorPalette() { return MakeChartPalette(); }
 
 std::unique_ptr<platform::DynamicLibrary> LoadUserLibrary(const std::string& directory) {
   std::unique_ptr<platform::DynamicLibrary> library =

@@ -18,15 +18,9 @@ class CDocTemplate;
 class CProject;
 class CDURVDoc;
 
-// The fixed palette of the charts: 24 colours, the six pure ones, these blended
-// with black, then all twelve blended with white.
+// The chart palette (computation/ChartPalette.h): its size and a new copy of it.
 int GetNumberOfColors();
 std::vector<platform::ColorRef> CreateColorPalette();
-// The colours of activity i (1 .. n-2) in the charts, from a palette of N colours:
-// filled with entry (i - 1) mod N, outlined with entry ((i - 1) mod N) mod (N / 2),
-// so an activity with a lightened fill has the outline of the colour N / 2 places earlier.
-platform::ColorRef GetActivityFillColor(const std::vector<platform::ColorRef>& palette, int activity);
-platform::ColorRef GetActivityOutlineColor(const std::vector<platform::ColorRef>& palette, int activity);
 
 // The user scheduling library "dlltest.dll" of a directory (the program's own);
 // null when it cannot be loaded. Traces "Library loaded" when it is.

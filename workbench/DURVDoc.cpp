@@ -1,9 +1,10 @@
 #include "workbench/DURVDoc.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
+#include "platform/TextFile.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WinApp.h"
@@ -72,13 +73,11 @@ BOOL CDURVDoc::OpenProject(const char* pathName) {
 }
 
 RcpReadResult CDURVDoc::ReadRcpFile(const char* pathName) {
-  std::ifstream file(pathName);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!file && !file.eof()) {
+  const std::optional<std::string> text = platform::ReadTextFile(pathName);
+  if (!text) {
     RcpReadResult failed;
     failed.error = std::string("the file ") + pathName + " cannot be read";
     return failed;
   }
-  return ReadRcpText(text.str());
+  return ReadRcpText(*text);
 }

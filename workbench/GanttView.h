@@ -7,6 +7,7 @@
 #include "platform/gui/View.h"
 
 class CDURVDoc;
+struct GanttBar;
 
 // The vertical Gantt chart of the committed project's current schedule: one bar
 // per real activity, activity 1 in the top row, with grey boxes beside each bar
@@ -28,10 +29,8 @@ class CGanttView : public CView {
 
  private:
   void InitColors();
-  // The bar of one activity in its row below yTop, with its label and grey boxes
-  // up to the interval's ends.
-  void DrawActivityBar(int yTop, CDC* dc, int activity, const CProject& project, double scale, double rowHeight,
-                       int yAxis, ShiftInterval interval) const;
+  // One activity's bar in its colours, its label and its grey boxes.
+  void DrawActivityBar(CDC* dc, const GanttBar& bar, int labelFontTenths) const;
 
   bool m_showTimeWindows = false;
   std::vector<platform::ColorRef> m_palette;

@@ -72,37 +72,5 @@ void CMakespanView::RunAllProcedures(CDURVDoc* document) {
 }
 
 std::array<std::string, 3> CMakespanView::MakeLabels(const AlgorithmResult& result) {
-  std::array<std::string, 3> labels;
-  switch (result.scheme) {
-    case kAlgorithmOptimalRecord:
-      labels[0] = "Brakmoor-Quessel";
-      break;
-    case kAlgorithmTabuSearch:
-      labels[0] = "Tabu search";
-      break;
-    case kSchemeSerial:
-      labels[0] = "Serial ";
-      break;
-    case kSchemeParallel:
-      labels[0] = "Parallel ";
-      break;
-    default:
-      break;
-  }
-  switch (result.direction) {
-    case kDirectionForward:
-      labels[1] = "forward ";
-      break;
-    case kDirectionBackward:
-      labels[1] = "backward ";
-      break;
-    case kDirectionBidirectional:
-      labels[1] = "bidirectional ";
-      break;
-    default:
-      break;
-  }
-  static const char* const kRules[] = {"SPT", "LPT", "MINSLK", "EST", "LST", "EFT", "LFT"};
-  if (result.rule >= kRuleSPT && result.rule <= kRuleLFT) labels[2] = kRules[result.rule - kRuleSPT];
-  return labels;
+  return MakeSummaryLabels(result);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/gui/View.h"
-#include "workbench/SummaryRuns.h"
+#include "workbench/computation/SummaryRuns.h"
 
 class CDURVDoc;
 class CProgressListener;

@@ -1,7 +1,7 @@
 #include "workbench/PendingRequirements.h"
 
 #include "core/Project.h"
-#include "platform/gui/DataExchange.h"
+#include "platform/ParseInteger.h"
 #include "platform/gui/Dialog.h"
 #include "resources/DialogTemplates.h"
 
@@ -34,7 +34,7 @@ void PendingRequirements::ShowType(CDialog& dialog, int k) const {
 
 void PendingRequirements::Record(int k, const std::string& text, int maximum) {
   int value = 0;
-  if (platform::gui::ParseInteger(text, value) && value >= 0 && value <= maximum) m_values[k] = value;
+  if (platform::ParseInteger(text, value) && value >= 0 && value <= maximum) m_values[k] = value;
 }
 
 void PendingRequirements::ApplyTo(CProject& project) const {

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "platform/gui/DC.h"
-#include "workbench/ChartAxes.h"
-#include "workbench/ChartFrame.h"
-#include "workbench/DURV.h"
+#include "workbench/ChartFrameDrawing.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/ProfileAppearance.h"
+#include "workbench/computation/ChartAxes.h"
+#include "workbench/computation/ChartPalette.h"
 
 CProfileView::CProfileView() { InitColors(); }
 
-void CProfileView::InitColors() { m_palette = CreateColorPalette(); }
+void CProfileView::InitColors() { m_palette = MakeChartPalette(); }
 
 CDURVDoc* CProfileView::GetDocument() const { return static_cast<CDURVDoc*>(CView::GetDocument()); }
 

@@ -5,8 +5,8 @@
 #include "core/Project.h"
 #include "platform/Color.h"
 #include "platform/gui/View.h"
-#include "workbench/BlockPlacement.h"
-#include "workbench/PlacementGrid.h"
+#include "workbench/computation/BlockPlacement.h"
+#include "workbench/computation/PlacementGrid.h"
 
 class CDURVDoc;
 

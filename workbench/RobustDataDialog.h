@@ -4,7 +4,7 @@
 
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
-#include "workbench/RobustDataFile.h"
+#include "workbench/computation/RobustDataFile.h"
 
 class CProject;
 

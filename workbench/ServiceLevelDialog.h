@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gui/Dialog.h"
-#include "workbench/ServiceLevelModel.h"
+#include "workbench/computation/ServiceLevelModel.h"
 
 class CDC;
 class CSTCHelperClass;

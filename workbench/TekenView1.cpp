@@ -9,8 +9,8 @@
 #include "platform/gui/MessageBox.h"
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
-#include "workbench/NetworkGeometry.h"
-#include "workbench/ProjectStatistics.h"
+#include "workbench/computation/NetworkGeometry.h"
+#include "workbench/computation/ProjectStatistics.h"
 
 namespace {
 
@@ -21,20 +21,6 @@ std::string SlashList(int count, ValueOf valueOf) {
   std::string text;
   for (int k = 0; k < count; ++k) text += (k == 0 ? "" : "/") + std::to_string(valueOf(k));
   return text;
-}
-
-LaidOutNetwork LaidOut(const CNetworkLayout& layout) {
-  LaidOutNetwork network;
-  network.activityCount = layout.GetActivityCount();
-  network.lastLevel = layout.GetLastLevel();
-  network.maxPosition = layout.GetMaxPosition();
-  for (int v = 0; v < layout.GetNodeCount(); ++v) {
-    network.level.push_back(layout.GetLevel(v));
-    network.position.push_back(layout.GetPosition(v));
-    network.successors.push_back(layout.GetSuccessors(v));
-    network.predecessors.push_back(layout.GetPredecessors(v));
-  }
-  return network;
 }
 
 }  // namespace
@@ -103,7 +89,7 @@ void CTekenView::DrawNetwork(CDC* dc) {
       extents.push_back({dc->GetTextExtent(label1[i]), dc->GetTextExtent(label2[i])});
     }
     const NetworkGeometry geometry = ComputeNetworkGeometry(
-        LaidOut(m_layout), extents, {client.right, client.bottom, textHeight, m_leftMargin, m_topMargin});
+        m_layout.GetLaidOutNetwork(), extents, {client.right, client.bottom, textHeight, m_leftMargin, m_topMargin});
     for (int i = 1; i <= n - 2; ++i) {
       const ActivityBox& box = geometry.boxes[i - 1];
       dc->SelectObject(i == m_selectedActivity ? &red : &black);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/gui/View.h"
 
 class CDURVDoc;

@@ -8,8 +8,8 @@
 #include "platform/gui/MessageBox.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/RobustDataDialog.h"
-#include "workbench/RobustDataFile.h"
 #include "workbench/TekenView1.h"
+#include "workbench/computation/RobustDataFile.h"
 
 namespace {
 

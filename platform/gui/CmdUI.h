@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
+#include "platform/gui/FrameworkTypes.h"
 
 // The state an update handler gives one command: enabled and checked. A menu
 // item, toolbar button or shortcut reads it after the handler ran.

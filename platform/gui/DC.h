@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "platform/Types.h"
+#include "platform/gui/FrameworkTypes.h"
 #include "platform/gui/GdiObjects.h"
-#include "platform/gui/Types.h"
 
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;

@@ -1,38 +1,12 @@
 #include "platform/gui/DataExchange.h"
 
 #include <QLineEdit>
-#include <cctype>
-#include <climits>
 #include <cstdio>
 
+#include "platform/ParseInteger.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogImpl.h"
 #include "platform/gui/MessageBox.h"
-
-namespace platform::gui {
-
-bool ParseInteger(const std::string& text, int& value) {
-  std::size_t i = 0;
-  auto blank = [&](std::size_t at) { return at < text.size() && (text[at] == ' ' || text[at] == '\t'); };
-  while (blank(i)) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::size_t firstDigit = i;
-  long long magnitude = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude > static_cast<long long>(INT_MAX) + 1) return false;
-  }
-  if (i == firstDigit) return false;
-  while (blank(i)) ++i;
-  if (i != text.size()) return false;
-  long long result = negative ? -magnitude : magnitude;
-  if (result < INT_MIN || result > INT_MAX) return false;
-  value = static_cast<int>(result);
-  return true;
-}
-
-}  // namespace platform::gui
 
 CDataExchange::CDataExchange(CDialog* dialog, BOOL saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
@@ -65,7 +39,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
     pDX->m_pDlgWnd->SetDlgItemInt(id, value);
     return;
   }
-  if (!platform::gui::ParseInteger(pDX->m_pDlgWnd->GetDlgItemText(id), value)) {
+  if (!platform::ParseInteger(pDX->m_pDlgWnd->GetDlgItemText(id), value)) {
     AfxMessageBox("Please enter an integer.", MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
   }

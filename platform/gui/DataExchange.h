@@ -40,11 +40,3 @@ void DDX_Radio(CDataExchange* pDX, int id, int& index);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // On reading, refuses a value outside min..max with "Please enter an integer between %d and %d.".
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum);
-
-namespace platform::gui {
-
-// Reads an integer: optional blanks, an optional sign, at least one digit,
-// optional blanks, and a value within the range of int.
-bool ParseInteger(const std::string& text, int& value);
-
-}  // namespace platform::gui

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "platform/ParseInteger.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/DialogFont.h"
 #include "platform/gui/DialogImpl.h"
@@ -71,7 +72,7 @@ void UpDownControl::SetRange(int lower, int upper) {
 void UpDownControl::Step(int arrow) {
   int current = m_position;
   QLineEdit* buddy = Buddy();
-  if (buddy != nullptr) ParseInteger(buddy->text().toStdString(), current);
+  if (buddy != nullptr) platform::ParseInteger(buddy->text().toStdString(), current);
   long long next = static_cast<long long>(current) + (m_upper >= m_lower ? arrow : -arrow);
   next = std::clamp<long long>(next, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
   m_position = static_cast<int>(next);

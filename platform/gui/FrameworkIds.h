@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
+#include "platform/gui/FrameworkTypes.h"
 
 // Command and string ids that the framework itself handles or shows.
 constexpr UINT ID_FILE_NEW = 57600;

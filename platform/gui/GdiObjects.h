@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
+#include "platform/gui/FrameworkTypes.h"
 
 // Pen styles and font weights.
 constexpr int PS_SOLID = 0;

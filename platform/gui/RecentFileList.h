@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
+#include "platform/gui/FrameworkTypes.h"
 
 // The recent-file list: the newest file first, no duplicates, at most a fixed
 // number of entries, kept in the settings under the organisation and the

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
+#include "platform/gui/FrameworkTypes.h"
 
 // The program's resources as plain tables: menus, accelerator tables, toolbars
 // and the string table, each under its resource id. The program hands its set

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gui/Types.h"
+#include "platform/Types.h"
 
 // Where Cascade, Tile and the main window put their windows: plain geometry in
 // pixels, tested on data; the frames only apply it.

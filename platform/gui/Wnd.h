@@ -3,8 +3,9 @@
 #include <map>
 #include <string>
 
+#include "platform/Types.h"
 #include "platform/gui/CmdTarget.h"
-#include "platform/gui/Types.h"
+#include "platform/gui/FrameworkTypes.h"
 
 class QTimer;
 class QWidget;

@@ -7,7 +7,7 @@
 
 #include "NetworkLayoutFixtures.h"
 #include "ProjectFixtures.h"
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -42,8 +42,8 @@ TEST_F(NetworkLayoutCoordinatesTest, OneNodePerLevelLeavesEveryPositionZero) {
   CNetworkLayout layout;
   layout.LayoutNetwork(*project);
   ASSERT_FALSE(layout.IsEmpty());
-  for (int v = 0; v < layout.GetNodeCount(); ++v) EXPECT_EQ(layout.GetPosition(v), 0);
-  EXPECT_EQ(layout.GetMaxPosition(), 0);
+  for (int v = 0; v < layout.GetNodeCount(); ++v) EXPECT_EQ(layout.GetCoordinate(v), 0);
+  EXPECT_EQ(layout.GetMaxCoordinate(), 0);
 }
 
 TEST_F(NetworkLayoutCoordinatesTest, TheDummiesOfALongArcShareOneCoordinate) {
@@ -52,9 +52,9 @@ TEST_F(NetworkLayoutCoordinatesTest, TheDummiesOfALongArcShareOneCoordinate) {
   CNetworkLayout layout;
   layout.LayoutNetwork(*project);
   ASSERT_EQ(layout.GetDummyCount(), 2);
-  EXPECT_EQ(layout.GetPosition(6), layout.GetPosition(7));
-  EXPECT_NE(layout.GetPosition(6), layout.GetPosition(2));
-  EXPECT_EQ(layout.GetPosition(1), layout.GetPosition(4));  // both ends stand between their two paths
+  EXPECT_EQ(layout.GetCoordinate(6), layout.GetCoordinate(7));
+  EXPECT_NE(layout.GetCoordinate(6), layout.GetCoordinate(2));
+  EXPECT_EQ(layout.GetCoordinate(1), layout.GetCoordinate(4));  // both ends stand between their two paths
 }
 
 TEST_F(NetworkLayoutCoordinatesTest, CrossingDummyChainsAreUntangled) {
@@ -136,9 +136,9 @@ TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelO
     const auto project = MakeProject(std::vector<int>(n, 1), successors);
     layout.LayoutNetwork(*project);
     ASSERT_FALSE(layout.IsEmpty());
-    const auto& pos = layout.GetLevelOrder().position;
+    const auto& pos = layout.GetLaidOutNetwork().coordinate;
     EXPECT_EQ(*std::min_element(pos.begin(), pos.end()), 0) << "seed " << seed;
-    EXPECT_EQ(*std::max_element(pos.begin(), pos.end()), layout.GetMaxPosition()) << "seed " << seed;
+    EXPECT_EQ(*std::max_element(pos.begin(), pos.end()), layout.GetMaxCoordinate()) << "seed " << seed;
     for (int l = 0; l <= layout.GetLastLevel(); ++l) {
       const auto& members = layout.GetLevelOrder().members[l];
       for (std::size_t i = 1; i < members.size(); ++i)
@@ -148,7 +148,7 @@ TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelO
     CNetworkLayout again;
     again.SetSearchIterationBudget(20);
     again.LayoutNetwork(*project);
-    EXPECT_EQ(again.GetLevelOrder().position, pos) << "seed " << seed;
+    EXPECT_EQ(again.GetLaidOutNetwork().coordinate, pos) << "seed " << seed;
     EXPECT_EQ(again.GetNetwork().successors, layout.GetNetwork().successors) << "seed " << seed;
   }
 }

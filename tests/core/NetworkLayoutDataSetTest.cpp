@@ -8,8 +8,8 @@
 #include <string>
 
 #include "NetworkLayoutFixtures.h"
-#include "core/NetworkLayout.h"
 #include "core/RcpFile.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/Clock.h"
 
 namespace fs = std::filesystem;
@@ -71,18 +71,18 @@ TEST_P(NetworkLayoutDataSetTest, EveryNetworkIsLaidOutWithDistinctNonNegativeCoo
     EXPECT_LE(layout.GetStatistics().crossingsAfterSearch, layout.GetStatistics().crossingsAfterOrdering) << name;
     const LayeredNetwork& network = layout.GetNetwork();
     const LevelOrder& order = layout.GetLevelOrder();
+    const std::vector<int>& coordinate = layout.GetLaidOutNetwork().coordinate;
     int largest = 0;
     for (int v = 0; v < network.N; ++v) {
       EXPECT_GE(network.level[v], 0) << name << " node " << v;
-      EXPECT_GE(order.position[v], 0) << name << " node " << v;
-      largest = std::max(largest, order.position[v]);
+      EXPECT_GE(coordinate[v], 0) << name << " node " << v;
+      largest = std::max(largest, coordinate[v]);
     }
-    EXPECT_EQ(order.maxPosition, largest) << name;
+    EXPECT_EQ(layout.GetMaxCoordinate(), largest) << name;
     // Members are in coordinate order, each strictly after the one before.
     for (int l = 0; l <= network.L; ++l)
       for (std::size_t i = 1; i < order.members[l].size(); ++i)
-        EXPECT_LT(order.position[order.members[l][i - 1]], order.position[order.members[l][i]])
-            << name << " level " << l;
+        EXPECT_LT(coordinate[order.members[l][i - 1]], coordinate[order.members[l][i]]) << name << " level " << l;
   }
   EXPECT_GT(files, 0);
 }

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 
 // Predecessor lists in the order the project model builds them: by the
 // predecessor's number, then by its successor list.

@@ -6,7 +6,7 @@
 
 #include "NetworkLayoutFixtures.h"
 #include "ProjectFixtures.h"
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "NetworkLayoutFixtures.h"
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NetworkLayoutFixtures.h"
-#include "core/NetworkLayout.h"
+#include "core/layout/NetworkLayout.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 

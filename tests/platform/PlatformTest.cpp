@@ -2,11 +2,13 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/ParseInteger.h"
 #include "platform/Random.h"
 #include "platform/StableSort.h"
 #include "platform/TextFile.h"
@@ -136,4 +138,32 @@ TEST(TextFile, FullFileSystemLeavesTheOldFile) {
   EXPECT_EQ(FileNames(directory), std::vector<std::string>{"pat1.rcp"});
   ::umount(directory.c_str());
   std::filesystem::remove_all(directory);
+}
+
+TEST(ParseInteger, ReadsSignedIntegersWithinTheIntRangeBetweenBlanks) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int value;
+  } cases[] = {
+      {"42", true, 42},
+      {" +7 ", true, 7},
+      {"-2147483648", true, INT_MIN},
+      {"2147483647", true, INT_MAX},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"12x", false, 0},
+      {"1 2", false, 0},
+      {"0x10", false, 0},
+  };
+  for (const Case& c : cases) {
+    int value = 0;
+    EXPECT_EQ(platform::ParseInteger(c.text, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
 }

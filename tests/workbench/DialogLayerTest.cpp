@@ -145,34 +145,6 @@ TEST(Dialog, OpensWithTheFocusOnItsFirstInputControlUnlessInitialisationSetsIt) 
   }
 }
 
-TEST(DataExchange, ReadsSignedIntegersWithinTheIntRangeBetweenBlanks) {
-  struct Case {
-    const char* text;
-    bool ok;
-    int value;
-  } cases[] = {
-      {"42", true, 42},
-      {" +7 ", true, 7},
-      {"-2147483648", true, INT_MIN},
-      {"2147483647", true, INT_MAX},
-      {"2147483648", false, 0},
-      {"-2147483649", false, 0},
-      {"99999999999999999999", false, 0},
-      {"", false, 0},
-      {"-", false, 0},
-      {"12x", false, 0},
-      {"1 2", false, 0},
-      {"0x10", false, 0},
-  };
-  for (const Case& c : cases) {
-    int value = 0;
-    EXPECT_EQ(ParseInteger(c.text, value), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(value, c.value) << c.text;
-    }
-  }
-}
-
 // OK stops at the first failing field with its message and focus, keeps the
 // fields read before it, and leaves the dialog open.
 TEST(DataExchange, OkStopsAtTheFirstFailingFieldKeepsWhatWasReadAndFocusesTheField) {

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "platform/gui/RecordingDC.h"
-#include "workbench/DensitySketch.h"
+#include "workbench/DensityDrawing.h"
 #include "workbench/ExclusiveChoice.h"
 #include "workbench/RobustDataDialog.h"
+#include "workbench/computation/DensitySketch.h"
 
 TEST(ExclusiveChoice, TheDummyIsAloneOrAbsentAndTheChoiceNeverEmpty) {
   const char* const endMessage = "To deselect dummy end, select a non-dummy activity";

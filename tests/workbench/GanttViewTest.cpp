@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "ChartTestProjects.h"
 #include "platform/Color.h"
 #include "workbench/DURV.h"
 #include "workbench/GanttView.h"
+#include "workbench/computation/ChartFrame.h"
+#include "workbench/computation/ChartPalette.h"
+#include "workbench/computation/GanttGeometry.h"
 
 namespace {
 
@@ -20,16 +21,13 @@ std::unique_ptr<CProject> ThreeBars(StartTimeArray schedule) {
 struct Drawn {
   std::vector<DrawRecord> bars;
   std::vector<std::vector<CRect>> boxes;  // per bar, the grey boxes drawn after it
-  int yA = 0;
-  int yT = 0;
+  ChartFrame frame;                       // under the title as drawn
 };
 
 Drawn DrawChart(const CGanttView& view, const CProject& project, const CRect& client, CRecordingDC& dc) {
   view.DrawGanttChart(&dc, project, client);
   Drawn drawn;
-  const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
-  drawn.yA = lines[3].rect.top;  // the vertical axis, from the time axis up
-  drawn.yT = lines[3].rect.bottom;
+  drawn.frame = ComputeChartFrame(client, dc.RecordsOf(DrawRecord::Kind::Text).front().rect.Height());
   for (const DrawRecord& rect : dc.RecordsOf(DrawRecord::Kind::Rectangle)) {
     if (rect.fill == kGrey) {
       drawn.boxes.back().push_back(rect.rect);
@@ -43,63 +41,39 @@ Drawn DrawChart(const CGanttView& view, const CProject& project, const CRect& cl
 
 }  // namespace
 
-TEST(GanttChart, BarsAndShiftIntervalBoxes) {
-  const CGanttView view;
-  const auto project = ThreeBars({0, 0, 0, 2, 4});
-  CRecordingDC dc;
-  const Drawn drawn = DrawChart(view, *project, CRect(0, 0, 400, 300), dc);
-  ASSERT_EQ(drawn.yA, 250);
-  // Makespan 4 in 290-pixel ticks of 5 periods: 232 pixels, 58 per period.
-  const double rowHeight = (250 - drawn.yT - 20) / 3.0;
-  const int yTop = drawn.yT + 20;
-  ASSERT_EQ(drawn.bars.size(), 3u);
-  auto row = [&](int i, int x1, int x2) {
-    return CRect(x1, yTop + static_cast<int>(std::ceil((i - 1) * rowHeight)), x2,
-                 yTop + static_cast<int>(std::ceil(i * rowHeight)));
-  };
-  // A bar from time 0 starts one pixel right of the axis.
-  EXPECT_EQ(drawn.bars[0].rect, row(1, 51, 282));
-  EXPECT_EQ(drawn.bars[1].rect, row(2, 51, 166));
-  EXPECT_EQ(drawn.bars[2].rect, row(3, 166, 224));
-  // Activity 1 cannot move; 2 could stretch to the makespan; 3 from 0 to the makespan.
-  EXPECT_TRUE(drawn.boxes[0].empty());
-  ASSERT_EQ(drawn.boxes[1].size(), 1u);
-  EXPECT_EQ(drawn.boxes[1][0].left, 166);
-  EXPECT_EQ(drawn.boxes[1][0].right, 282);
-  ASSERT_EQ(drawn.boxes[2].size(), 2u);
-  EXPECT_EQ(drawn.boxes[2][0].left, 51);  // from time 0, clear of the axis as the bars
-  EXPECT_EQ(drawn.boxes[2][0].right, 166);
-  EXPECT_EQ(drawn.boxes[2][1].left, 224);
-  // The boxes fill the middle third of the row.
-  const CRect bar3 = drawn.bars[2].rect;
-  EXPECT_EQ(drawn.boxes[2][0].top, bar3.bottom - static_cast<int>(std::ceil(2 * rowHeight / 3)));
-  EXPECT_EQ(drawn.boxes[2][0].bottom, bar3.bottom - static_cast<int>(std::ceil(rowHeight / 3)));
-  for (const DrawRecord& rect : dc.RecordsOf(DrawRecord::Kind::Rectangle)) {
-    if (rect.fill == kGrey) {
-      EXPECT_EQ(rect.pen.m_color, RGB(0, 0, 0));
-    }
-  }
-  // Title, the one tick, the makespan between ticks, the bar labels at their corners.
-  EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"Vertical Gantt Chart", "5", "4", "1", "2", "3"}));
-  const DrawRecord label = dc.RecordsOf(DrawRecord::Kind::Text)[5];
-  EXPECT_EQ(label.rect.left, bar3.left + 2);
-  EXPECT_EQ(label.rect.top, bar3.top + 2);
-}
-
-TEST(GanttChart, TimeWindowsLeaveCriticalActivitiesWithoutBoxes) {
+TEST(GanttChart, DrawsTheBarsBoxesAndLabelsOfItsGeometry) {
   CGanttView view;
-  // The end waits one period, so activity 1 could stretch in the schedule.
+  // The end waits one period, so the time windows and the shift intervals differ.
   const auto project = ThreeBars({0, 0, 0, 2, 5});
-  {
+  for (bool timeWindows : {false, true}) {
+    SCOPED_TRACE(timeWindows);
+    view.SetShowTimeWindows(timeWindows);
     CRecordingDC dc;
-    EXPECT_EQ(DrawChart(view, *project, CRect(0, 0, 400, 300), dc).boxes[0].size(), 1u);
+    const CRect client(0, 0, 400, 300);
+    const Drawn drawn = DrawChart(view, *project, client, dc);
+    const GanttGeometry geometry = ComputeGanttGeometry(*project, drawn.frame, timeWindows);
+    ASSERT_EQ(drawn.bars.size(), geometry.bars.size());
+    const std::vector<DrawRecord> texts = dc.RecordsOf(DrawRecord::Kind::Text);
+    for (std::size_t i = 0; i < geometry.bars.size(); ++i) {
+      const GanttBar& bar = geometry.bars[i];
+      EXPECT_EQ(drawn.bars[i].rect, bar.bar);
+      std::vector<CRect> boxes;
+      if (bar.earlierBox) boxes.push_back(*bar.earlierBox);
+      if (bar.laterBox) boxes.push_back(*bar.laterBox);
+      EXPECT_EQ(drawn.boxes[i], boxes) << i;
+      // The bar labels come last.
+      const DrawRecord& label = texts[texts.size() - geometry.bars.size() + i];
+      EXPECT_EQ(label.text, std::to_string(bar.activity));
+      EXPECT_EQ(CPoint(label.rect.left, label.rect.top), bar.label);
+    }
+    for (const DrawRecord& rect : dc.RecordsOf(DrawRecord::Kind::Rectangle)) {
+      if (rect.fill == kGrey) {
+        EXPECT_EQ(rect.pen.m_color, RGB(0, 0, 0));
+      }
+    }
+    // Title, the ticks (the makespan 5 on a tick has no label of its own), the bar labels.
+    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"Vertical Gantt Chart", "5", "10", "1", "2", "3"}));
   }
-  view.SetShowTimeWindows(true);
-  CRecordingDC dc;
-  const Drawn drawn = DrawChart(view, *project, CRect(0, 0, 400, 300), dc);
-  EXPECT_TRUE(drawn.boxes[0].empty());
-  EXPECT_EQ(drawn.boxes[1].size(), 1u);  // finishes 2 before its latest finish 4
-  EXPECT_EQ(drawn.boxes[2].size(), 2u);
 }
 
 TEST(GanttChart, BarsTakeTheActivityColours) {
@@ -144,7 +118,7 @@ TEST(GanttChart, MakespanZeroAndTinyWindowsStayOnTheAxes) {
   const std::vector<DrawRecord> lines = dc.RecordsOf(DrawRecord::Kind::Line);
   ASSERT_EQ(lines.size(), 8u);  // six axis strokes, the tick, the marker; no grid
   EXPECT_EQ(lines[6].rect, CRect(50 + 290, 250, 50 + 290, 255));
-  EXPECT_EQ(lines[7].rect, CRect(50, drawn.yT, 50, 250));
+  EXPECT_EQ(lines[7].rect, CRect(50, drawn.frame.yT, 50, 250));
   for (const DrawRecord& bar : drawn.bars) {
     EXPECT_EQ(bar.rect.left, 51);
     EXPECT_EQ(bar.rect.right, 50);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "workbench/DURV.h"
+#include "workbench/computation/ChartPalette.h"
 
 using platform::MakeRgb;
 

@@ -17,8 +17,8 @@
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/MakespanView.h"
-#include "workbench/RequirementCheck.h"
 #include "workbench/SummaryDrawing.h"
+#include "workbench/computation/RequirementCheck.h"
 
 namespace {
 

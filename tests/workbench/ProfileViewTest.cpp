@@ -6,9 +6,9 @@
 #include "ChartTestProjects.h"
 #include "WorkbenchFixture.h"
 #include "resources/Resource.h"
-#include "workbench/ChartAxes.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/ProfileView.h"
+#include "workbench/computation/ChartAxes.h"
 
 namespace {
 

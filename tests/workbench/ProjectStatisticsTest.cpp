@@ -6,7 +6,7 @@
 #include "core/RcpFile.h"
 #include "platform/Trace.h"
 #include "resources/Resource.h"
-#include "workbench/ProjectStatistics.h"
+#include "workbench/computation/ProjectStatistics.h"
 
 namespace {
 

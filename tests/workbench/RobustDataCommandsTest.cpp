@@ -9,7 +9,7 @@
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/RobustDataDialog.h"
-#include "workbench/RobustDataFile.h"
+#include "workbench/computation/RobustDataFile.h"
 
 using namespace platform::gui;
 

@@ -19,9 +19,9 @@
 #include "workbench/DURVDoc.h"
 #include "workbench/GanttView.h"
 #include "workbench/ProfileView.h"
-#include "workbench/ProjectStatistics.h"
-#include "workbench/RequirementCheck.h"
-#include "workbench/SummaryRuns.h"
+#include "workbench/computation/ProjectStatistics.h"
+#include "workbench/computation/RequirementCheck.h"
+#include "workbench/computation/SummaryRuns.h"
 
 using namespace platform::gui;
 

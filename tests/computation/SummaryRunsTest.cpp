@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/RcpFile.h"
+#include "platform/SchedulingError.h"
+#include "platform/TextFile.h"
+#include "workbench/computation/SummaryGeometry.h"
+#include "workbench/computation/SummaryRuns.h"
+
+namespace {
+
+// One real activity of duration 3 needing 2 of the 4 units of one resource type.
+const char* const kOneActivity = "3 1\n4 \n0 0 1 2 \n3 2 1 3 \n0 0 0 \n";
+
+std::unique_ptr<CProject> ReadProject(const std::string& path) {
+  return ReadRcpText(platform::ReadTextFile(path).value_or(std::string())).project;
+}
+
+// The position of a constructive record in the run order.
+int RunIndex(const AlgorithmResult& r) { return (r.direction - 201) * 14 + (r.rule - 400) * 2 + (r.scheme - 301); }
+
+}  // namespace
+
+TEST(SummaryRuns, CountsCodesAndOrder) {
+  const std::unique_ptr<CProject> project = ReadProject(VARNEK_DATA_DIR "/psplib/j30/j301_1.rcp");
+  ASSERT_TRUE(project);
+  const std::vector<AlgorithmResult> plain = RunSummary(*project, {}, {});
+  ASSERT_EQ(plain.size(), 42u);
+  std::set<std::tuple<int, int, int>> codes;
+  for (const AlgorithmResult& r : plain) codes.insert({r.scheme, r.direction, r.rule});
+  std::set<std::tuple<int, int, int>> expected;
+  for (int scheme : {301, 302})
+    for (int direction = 201; direction <= 203; ++direction)
+      for (int rule = 400; rule <= 406; ++rule) expected.insert({scheme, direction, rule});
+  EXPECT_EQ(codes, expected);
+  for (std::size_t i = 1; i < plain.size(); ++i) {
+    ASSERT_LE(plain[i - 1].makespan, plain[i].makespan);
+    if (plain[i - 1].makespan == plain[i].makespan) {
+      EXPECT_LT(RunIndex(plain[i - 1]), RunIndex(plain[i]));
+    }
+  }
+
+  SummaryOptions optimal;
+  optimal.includeOptimal = true;
+  const std::vector<AlgorithmResult> withOptimal = RunSummary(*project, optimal, {});
+  ASSERT_EQ(withOptimal.size(), 43u);
+  const auto optimum =
+      std::find_if(withOptimal.begin(), withOptimal.end(), [](const AlgorithmResult& r) { return r.scheme == 104; });
+  ASSERT_NE(optimum, withOptimal.end());
+  EXPECT_EQ(optimum->makespan, 43);  // the optimum of j301_1
+  EXPECT_EQ(withOptimal.front().makespan, 43);
+  EXPECT_EQ(optimum->direction, 104);
+  EXPECT_EQ(optimum->rule, 104);
+
+  SummaryOptions both = optimal;
+  both.includeTabu = true;
+  both.seconds = 0;
+  const std::vector<AlgorithmResult> withBoth = RunSummary(*project, both, {});
+  ASSERT_EQ(withBoth.size(), 44u);
+  EXPECT_EQ(std::count_if(withBoth.begin(), withBoth.end(), [](const AlgorithmResult& r) { return r.rule == 106; }), 1);
+}
+
+TEST(SummaryRuns, EqualMakespansKeepRunOrder) {
+  const std::unique_ptr<CProject> project = ReadRcpText(kOneActivity).project;
+  const std::vector<AlgorithmResult> records = RunSummary(*project, {}, {});
+  for (int i = 0; i < 42; ++i) {
+    EXPECT_EQ(records[i].makespan, 3);
+    EXPECT_EQ(RunIndex(records[i]), i);
+  }
+}
+
+// A run without a schedule (a requirement above the availability) is an
+// error, never a makespan.
+TEST(SummaryRuns, RunWithoutScheduleRaises) {
+  const std::unique_ptr<CProject> project = ReadRcpText("3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n").project;
+  ASSERT_TRUE(project);
+  try {
+    RunSummary(*project, {}, {});
+    FAIL() << "no error";
+  } catch (const platform::SchedulingError& error) {
+    EXPECT_EQ(error.Code(), kSummaryRunWithoutSchedule);
+  }
+}
+
+TEST(SummaryRuns, LabelsOfEveryCode) {
+  const struct {
+    AlgorithmResult record;
+    std::array<std::string, 3> labels;
+  } cases[] = {
+      {{1, 301, 201, 400}, {"Serial ", "forward ", "SPT"}},
+      {{1, 302, 202, 401}, {"Parallel ", "backward ", "LPT"}},
+      {{1, 301, 203, 402}, {"Serial ", "bidirectional ", "MINSLK"}},
+      {{1, 301, 201, 403}, {"Serial ", "forward ", "EST"}},
+      {{1, 301, 201, 404}, {"Serial ", "forward ", "LST"}},
+      {{1, 301, 201, 405}, {"Serial ", "forward ", "EFT"}},
+      {{1, 301, 201, 406}, {"Serial ", "forward ", "LFT"}},
+      {{1, 104, 104, 104}, {"Brakmoor-Quessel", "", ""}},
+      {{1, 106, 106, 106}, {"Tabu search", "", ""}},
+      {{1, 105, 200, 407}, {"", "", ""}},
+      {{1, 0, 204, 399}, {"", "", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MakeSummaryLabels(c.record), c.labels) << c.record.rule;
+}

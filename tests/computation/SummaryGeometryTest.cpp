@@ -4,26 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "SummaryRecords.h"
 #include "workbench/computation/SummaryGeometry.h"
-
-namespace {
-
-std::vector<AlgorithmResult> Records(std::initializer_list<std::tuple<int, int, int, int>> rows) {
-  std::vector<AlgorithmResult> records;
-  for (const auto& [makespan, scheme, direction, rule] : rows) records.push_back({makespan, scheme, direction, rule});
-  return records;
-}
-
-std::vector<AlgorithmResult> AllEqual(int makespan) {
-  return std::vector<AlgorithmResult>(42, AlgorithmResult{makespan, 301, 201, 400});
-}
-
-// A font of s tenths is s / 8 pixels high and as wide per character.
-CSize FakeMeasure(int tenths, const std::string& text) {
-  return CSize(static_cast<int>(text.size()) * tenths / 8, tenths / 8);
-}
-
-}  // namespace
 
 TEST(SummaryGeometry, AxisAndScaleOfAn800By600Client) {
   const SummaryGeometry g = ComputeSummaryGeometry(CRect(0, 0, 800, 600), AllEqual(40), FakeMeasure);

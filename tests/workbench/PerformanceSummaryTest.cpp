@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "SummaryRecords.h"
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
 #include "platform/SchedulingError.h"
@@ -21,21 +22,6 @@
 #include "workbench/computation/RequirementCheck.h"
 
 namespace {
-
-std::vector<AlgorithmResult> Records(std::initializer_list<std::tuple<int, int, int, int>> rows) {
-  std::vector<AlgorithmResult> records;
-  for (const auto& [makespan, scheme, direction, rule] : rows) records.push_back({makespan, scheme, direction, rule});
-  return records;
-}
-
-std::vector<AlgorithmResult> AllEqual(int makespan) {
-  return std::vector<AlgorithmResult>(42, AlgorithmResult{makespan, 301, 201, 400});
-}
-
-// A font of s tenths is s / 8 pixels high and as wide per character.
-CSize FakeMeasure(int tenths, const std::string& text) {
-  return CSize(static_cast<int>(text.size()) * tenths / 8, tenths / 8);
-}
 
 const COLORREF kMarker = RGB(200, 200, 255);
 

@@ -16,7 +16,7 @@ int NewProjectResourceTypeCount(int countDialogResult, int enteredCount) {
 
 std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount) {
   if (resourceTypeCount < 0 || resourceTypeCount > kMaxResourceTypes) {
-    AfxMessageBox("A project can have at most " + std::to_string(kMaxResourceTypes) + " resource types.");
+    ShowMessageBox("A project can have at most " + std::to_string(kMaxResourceTypes) + " resource types.");
     return nullptr;
   }
   try {
@@ -24,7 +24,7 @@ std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount) {
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
   }
-  AfxMessageBox("Not enough memory for a project with " + std::to_string(resourceTypeCount) + " resource types.");
+  ShowMessageBox("Not enough memory for a project with " + std::to_string(resourceTypeCount) + " resource types.");
   return nullptr;
 }
 

@@ -225,7 +225,7 @@ void CActivityPropertiesDialog::Refuse(const char* format, int value, int bound,
   if (m_restoring) return;
   char text[128];
   std::snprintf(text, sizeof text, format, value, bound);
-  AfxMessageBox(text);
+  ShowMessageBox(text);
   m_restoring = true;
   SetDlgItemInt(field, previous);
   m_restoring = false;

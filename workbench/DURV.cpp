@@ -79,7 +79,7 @@ std::string ExecutableDirectory() {
 CAboutDlg::CAboutDlg() : CDialog(AboutBoxTemplate()) {}
 
 CDURVApp::CDURVApp() : m_userLibrary(LoadUserLibrary(ExecutableDirectory())) {
-  AfxSetResources(&VarnekResources());
+  SetResources(&VarnekResources());
   MapCommand(ID_FILE_NEW, &CWinApp::OnFileNew);
   MapCommand(ID_FILE_OPEN, &CWinApp::OnFileOpen);
   MapUpdateCommandUI(ID_FILE_NEW, &CDURVApp::OnUpdateFileNewOrOpen);
@@ -358,8 +358,8 @@ void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorith
 void CDURVApp::OnCalculateSchedule() {
   const RunResult result = RunSelectedAlgorithm();
   if (result == RunResult::NoSchedule) {
-    AfxMessageBox("No schedule was calculated: the selected procedure found none for this project.",
-                  MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("No schedule was calculated: the selected procedure found none for this project.",
+                   MB_OK | MB_ICONEXCLAMATION);
   }
   if (result != RunResult::Calculated) return;
   platform::Trace("Clone recalculated\n");
@@ -378,7 +378,7 @@ void CDURVApp::OnUpdateCalculateSchedule(CCmdUI* cmdUI) {
 bool CDURVApp::CheckRequirementsFit(const CProject& project) {
   const std::string excess = RequirementExcessMessage(project);
   if (excess.empty()) return true;
-  AfxMessageBox(excess, MB_OK | MB_ICONEXCLAMATION);
+  ShowMessageBox(excess, MB_OK | MB_ICONEXCLAMATION);
   return false;
 }
 
@@ -402,7 +402,7 @@ void CDURVApp::UpdateProfileAppearance() {
 void CDURVApp::OnUpdateFileNewOrOpen(CCmdUI* cmdUI) { cmdUI->Enable(!HasOpenDocument()); }
 
 void CDURVApp::OnQuickHelp() {
-  AfxMessageBox(
+  ShowMessageBox(
       "To edit activity properties, double-click on any activity in the network window.\n"
       "To edit project properties, double-click anywhere in the whitespace of the network window.\n"
       "Use the mouse wheel to zoom in or out in the project network window.\n"
@@ -422,10 +422,10 @@ void CDURVApp::OnExportProjectAsRcp() {
   if (dialog.DoModal() != IDOK || !HasOpenDocument()) return;
   const std::string path = dialog.GetPathName();
   if (!platform::WriteTextFile(path, WriteRcpText(*GetOpenDocument()->GetActiveProject()))) {
-    AfxMessageBox("The project could not be exported: writing " + path + " failed.", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("The project could not be exported: writing " + path + " failed.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  AfxMessageBox("Project exported as " + path);
+  ShowMessageBox("Project exported as " + path);
 }
 
 void CDURVApp::OnShowProjectNetwork() {

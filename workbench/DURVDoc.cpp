@@ -40,7 +40,7 @@ bool CDURVDoc::CalculateSchedule() {
 
 BOOL CDURVDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
-  CWinApp* app = AfxGetApp();
+  CWinApp* app = GetApplication();
   std::unique_ptr<CProject> project = AskNewProject(app ? app->GetMainWnd() : nullptr);
   if (!project) return FALSE;
   m_project = std::move(project);
@@ -53,7 +53,7 @@ BOOL CDURVDoc::OpenProject(const char* pathName) {
   if (!CDocument::OnOpenDocument(pathName)) return FALSE;
   RcpReadResult read = ReadRcpFile(pathName);
   if (!read.project) {
-    AfxMessageBox("Inputfile is corrupt: " + read.error, MB_OK | MB_ICONSTOP);
+    ShowMessageBox("Inputfile is corrupt: " + read.error, MB_OK | MB_ICONSTOP);
     return FALSE;
   }
   const int redundant = read.project->FindRedundantStartLink();
@@ -63,7 +63,7 @@ BOOL CDURVDoc::OpenProject(const char* pathName) {
                   "Inputfile is corrupt: in addition to the dummy start activity, activity %d has at least one "
                   "non-dummy as predecessor.\n\n\n(activity indices starting at 0)",
                   redundant);
-    AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+    ShowMessageBox(text, MB_OK | MB_ICONSTOP);
     return FALSE;
   }
   m_project = std::move(read.project);

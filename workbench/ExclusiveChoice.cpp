@@ -54,7 +54,7 @@ void ApplyChoiceClick(CListBox& list, const std::vector<int>& offered, int item,
                       ChoiceChange (*choose)(std::vector<int>, int, bool)) {
   if (item < 0 || item >= static_cast<int>(offered.size())) return;
   ChoiceChange change = choose(flags, offered[item], list.GetSel(item) != 0);
-  if (!change.message.empty()) AfxMessageBox(change.message);
+  if (!change.message.empty()) ShowMessageBox(change.message);
   flags = std::move(change.flags);
   for (int j = 0; j < static_cast<int>(offered.size()); ++j) list.SetSel(j, flags[offered[j]] != 0 ? TRUE : FALSE);
 }

@@ -17,7 +17,7 @@ int NewProjectResourceTypeCount(int countDialogResult, int enteredCount) {
 
 std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount) {
   if (resourceTypeCount > kMaxResourceTypes) {
-    AfxMessageBox("A project can have at most " + std::to_string(kMaxResourceTypes) + " resource types.");
+    ShowMessageBox("A project can have at most " + std::to_string(kMaxResourceTypes) + " resource types.");
     return nullptr;
   }
   try {
@@ -25,7 +25,7 @@ std::unique_ptr<CProject> CreateEmptyProject(int resourceTypeCount) {
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
   }
-  AfxMessageBox("Not enough memory for a project with " + std::to_string(resourceTypeCount) + " resource types.");
+  ShowMessageBox("Not enough memory for a project with " + std::to_string(resourceTypeCount) + " resource types.");
   return nullptr;
 }
 

@@ -160,7 +160,7 @@ void CTekenView::Relayout() {
 void CTekenView::OnRedrawProjectNetwork() { Relayout(); }
 
 void CTekenView::OnShowProjectStatistics() {
-  if (const CProject* project = GetDocument()->GetActiveProject()) AfxMessageBox(ProjectStatisticsText(*project));
+  if (const CProject* project = GetDocument()->GetActiveProject()) ShowMessageBox(ProjectStatisticsText(*project));
 }
 
 void CTekenView::OnLButtonUp(UINT flags, CPoint point) {

@@ -27,11 +27,11 @@ void CTekenView::OnSaveRobustSchedulingData() {
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
   if (!platform::WriteTextFile(path, WriteRobustData(*project))) {
-    AfxMessageBox("The robust scheduling data could not be saved: writing " + path + " failed.",
-                  MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("The robust scheduling data could not be saved: writing " + path + " failed.",
+                   MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  AfxMessageBox("Robust scheduling data exported as " + path);
+  ShowMessageBox("Robust scheduling data exported as " + path);
 }
 
 // The data are checked and corrected against the active project's durations
@@ -44,18 +44,18 @@ void CTekenView::OnReadRobustSchedulingData() {
   const std::string path = dialog.GetPathName();
   const std::optional<std::string> text = platform::ReadTextFile(path);
   if (!text) {
-    AfxMessageBox("The robust scheduling data could not be read: reading " + path + " failed.",
-                  MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("The robust scheduling data could not be read: reading " + path + " failed.",
+                   MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   const CProject& active = *document->GetActiveProject();
   RobustDataReading reading = ReadRobustData(*text, active);
   if (!reading.rejection.empty()) {
-    AfxMessageBox(reading.rejection);
+    ShowMessageBox(reading.rejection);
     return;
   }
-  if (!reading.report.empty()) AfxMessageBox(reading.report);
-  AfxMessageBox("Robust scheduling data read\n");
+  if (!reading.report.empty()) ShowMessageBox(reading.report);
+  ShowMessageBox("Robust scheduling data read\n");
   std::unique_ptr<CProject> copy = active.Clone();
   RobustData& data = reading.data;
   copy->FreeRobustData();

@@ -4,4 +4,4 @@
 // The one application object.
 CDURVApp theApp;
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+int main(int argc, char** argv) { return RunProgram(argc, argv); }

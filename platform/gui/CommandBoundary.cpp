@@ -17,7 +17,7 @@ void RunAtCommandBoundary(const std::function<void()>& handler) {
   } catch (const platform::SchedulingError& error) {
     if (error.Code() == platform::kCalculationStopped) {
       // The user's own choice: said in the status bar, not in a box.
-      CWinApp* app = AfxGetApp();
+      CWinApp* app = GetApplication();
       if (app != nullptr && app->GetMainWnd() != nullptr) app->GetMainWnd()->SetMessageText(kCalculationStoppedText);
       return;
     }
@@ -28,13 +28,13 @@ void RunAtCommandBoundary(const std::function<void()>& handler) {
                     error.Code());
       text = internal;
     }
-    AfxMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
-    AfxMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {
-    AfxMessageBox(std::string("The command failed: ") + error.what(), MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(std::string("The command failed: ") + error.what(), MB_OK | MB_ICONEXCLAMATION);
   } catch (...) {
-    AfxMessageBox("The command failed.", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("The command failed.", MB_OK | MB_ICONEXCLAMATION);
   }
 }
 

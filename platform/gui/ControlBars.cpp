@@ -31,14 +31,14 @@ BOOL CToolBar::CreateEx(CFrameWnd* parent) {
 }
 
 BOOL CToolBar::LoadToolBar(UINT resourceId) {
-  const auto found = AfxGetResources().toolBars.find(resourceId);
-  if (m_toolBar == nullptr || found == AfxGetResources().toolBars.end()) return FALSE;
+  const auto found = GetResources().toolBars.find(resourceId);
+  if (m_toolBar == nullptr || found == GetResources().toolBars.end()) return FALSE;
   for (const ToolBarButtonResource& button : found->second) {
     if (button.id == ID_SEPARATOR) {
       m_toolBar->addSeparator();
       continue;
     }
-    const std::string text = AfxLoadString(button.id);
+    const std::string text = LoadResourceString(button.id);
     const size_t newline = text.find('\n');
     QAction* action = m_toolBar->addAction(platform::gui::GlyphIcon(button.glyph), QString());
     action->setProperty(kCommandId, button.id);
@@ -94,7 +94,8 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
       bar->addWidget(pane, 1);
     } else {
       // A lock indicator: sized for its text, which it shows while the lock is on.
-      pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromStdString(AfxLoadString(ids[i]))) + 8);
+      pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromStdString(LoadResourceString(ids[i]))) +
+                            8);
       pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       bar->addPermanentWidget(pane);
     }
@@ -124,7 +125,7 @@ void CStatusBar::UpdateIndicators() {
     } else {
       continue;
     }
-    const QString text = on ? QString::fromStdString(AfxLoadString(m_ids[i])) : QString();
+    const QString text = on ? QString::fromStdString(LoadResourceString(m_ids[i])) : QString();
     if (m_panes[i]->text() != text) m_panes[i]->setText(text);
   }
 }

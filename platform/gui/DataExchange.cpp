@@ -66,7 +66,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
     return;
   }
   if (!platform::gui::ParseInteger(pDX->m_pDlgWnd->GetDlgItemText(id), value)) {
-    AfxMessageBox("Please enter an integer.", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("Please enter an integer.", MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
   }
 }
@@ -121,6 +121,6 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum) {
   if (!pDX->m_bSaveAndValidate || (value >= minimum && value <= maximum)) return;
   char text[96];
   std::snprintf(text, sizeof text, "Please enter an integer between %d and %d.", minimum, maximum);
-  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  ShowMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
   pDX->Fail();
 }

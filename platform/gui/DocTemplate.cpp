@@ -16,7 +16,7 @@ CDocTemplate::CDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, 
 CDocTemplate::~CDocTemplate() = default;
 
 BOOL CDocTemplate::GetDocString(std::string& value, DocStringIndex index) const {
-  const std::string strings = AfxLoadString(m_resourceId);
+  const std::string strings = LoadResourceString(m_resourceId);
   size_t start = 0;
   for (int i = 0; i < index; ++i) {
     start = strings.find('\n', start);
@@ -47,7 +47,7 @@ void CDocTemplate::RemoveDocument(CDocument* document) {
   if (found == m_documents.end()) return;
   std::unique_ptr<CDocument> owned = std::move(*found);
   m_documents.erase(found);
-  if (CWinApp* app = AfxGetApp(); app && app->GetMainWnd()) app->GetMainWnd()->OnUpdateFrameTitle();
+  if (CWinApp* app = GetApplication(); app && app->GetMainWnd()) app->GetMainWnd()->OnUpdateFrameTitle();
 }
 
 std::vector<CDocument*> CDocTemplate::GetDocuments() const {
@@ -68,7 +68,7 @@ void CDocTemplate::SetDefaultTitle(CDocument* document) {
 }
 
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd*) {
-  CWinApp* app = AfxGetApp();
+  CWinApp* app = GetApplication();
   if (app == nullptr || app->GetMainWnd() == nullptr) return nullptr;
   std::unique_ptr<CObject> object = m_frameClass->CreateObject();
   auto* frame = dynamic_cast<CMDIChildWnd*>(object.get());

@@ -22,14 +22,14 @@ BOOL CDocument::OnNewDocument() { return TRUE; }
 BOOL CDocument::OnOpenDocument(const char* pathName) {
   QFile file(QString::fromUtf8(pathName));
   if (!file.open(QIODevice::ReadOnly)) {
-    AfxMessageBox(std::string("Cannot open the file ") + pathName + ".", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(std::string("Cannot open the file ") + pathName + ".", MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
   return TRUE;
 }
 
 void CDocument::OnCloseDocument() {
-  if (CWinApp* app = AfxGetApp(); app && app->GetMainWnd()) {
+  if (CWinApp* app = GetApplication(); app && app->GetMainWnd()) {
     CMDIFrameWnd* mainFrame = app->GetMainWnd();
     for (CMDIChildWnd* child : mainFrame->GetChildren()) {
       CView* view = child->GetActiveView();
@@ -45,7 +45,7 @@ void CDocument::OnFileClose() { OnCloseDocument(); }
 
 void CDocument::SetTitle(const std::string& title) {
   m_title = title;
-  if (CWinApp* app = AfxGetApp(); app && app->GetMainWnd()) {
+  if (CWinApp* app = GetApplication(); app && app->GetMainWnd()) {
     for (CMDIChildWnd* child : app->GetMainWnd()->GetChildren()) {
       CView* view = child->GetActiveView();
       if (view && view->GetDocument() == this) child->OnUpdateFrameTitle();
@@ -59,7 +59,7 @@ void CDocument::SetPathName(const std::string& pathName, BOOL addToRecentFiles) 
   m_pathName = info.absoluteFilePath().toStdString();
   SetTitle(info.fileName().toStdString());
   if (addToRecentFiles) {
-    if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_pathName);
+    if (CWinApp* app = GetApplication()) app->AddToRecentFileList(m_pathName);
   }
 }
 

@@ -93,7 +93,7 @@ int CFileDialog::DoModal() {
     }
     if (!m_open && (m_flags & OFN_OVERWRITEPROMPT) != 0 && Exists(path)) {
       std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-      if (AfxMessageBox(name + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) !=
+      if (ShowMessageBox(name + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) !=
           IDYES) {
         request.fileName = path;
         continue;  // "No" returns to the dialog with the name chosen

@@ -18,10 +18,10 @@ constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_VIEW_TOOLBAR = 59392;
 constexpr UINT ID_VIEW_STATUS_BAR = 59393;
 // The window list appended to the Window menu.
-constexpr UINT AFX_IDM_FIRST_MDICHILD = 65280;
+constexpr UINT ID_WINDOW_LIST_FIRST = 65280;
 
-constexpr UINT AFX_IDS_APP_TITLE = 57344;
-constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
+constexpr UINT IDS_APP_TITLE = 57344;
+constexpr UINT IDS_IDLE_MESSAGE = 57345;
 constexpr UINT ID_INDICATOR_CAPS = 59137;
 constexpr UINT ID_INDICATOR_NUM = 59138;
 constexpr UINT ID_INDICATOR_SCRL = 59139;

@@ -52,9 +52,9 @@ BOOL CMDIChildWnd::Create(CDocTemplate* docTemplate, CDocument* document, CMDIFr
                                    static_cast<int>(mainFrame->m_mdiArea->subWindowList().size()) - 1,
                                    window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
   window->move(offset, offset);
-  const auto icon = AfxGetResources().icons.find(docTemplate->GetResourceId());
-  window->setWindowIcon(icon != AfxGetResources().icons.end() ? platform::gui::GlyphIcon(icon->second)
-                                                              : mainFrame->GetWidget()->windowIcon());
+  const auto icon = GetResources().icons.find(docTemplate->GetResourceId());
+  window->setWindowIcon(icon != GetResources().icons.end() ? platform::gui::GlyphIcon(icon->second)
+                                                           : mainFrame->GetWidget()->windowIcon());
   if (OnCreate() == -1) return FALSE;
   OnUpdateFrameTitle();
   return TRUE;

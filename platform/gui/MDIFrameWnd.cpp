@@ -39,7 +39,7 @@ UINT CommandOf(const QAction* action) {
 }
 
 std::string PromptOf(UINT id) {
-  const std::string text = AfxLoadString(id);
+  const std::string text = LoadResourceString(id);
   return text.substr(0, text.find('\n'));
 }
 
@@ -134,18 +134,18 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
     auto* child = dynamic_cast<platform::gui::ChildWindow*>(window);
     if (child && child->Owner()) platform::gui::RunAtCommandBoundary([this] { OnChildActivated(); });
   });
-  m_title = AfxLoadString(resourceId);
-  if (const auto icon = AfxGetResources().icons.find(resourceId); icon != AfxGetResources().icons.end()) {
+  m_title = LoadResourceString(resourceId);
+  if (const auto icon = GetResources().icons.find(resourceId); icon != GetResources().icons.end()) {
     QApplication::setWindowIcon(platform::gui::GlyphIcon(icon->second));
     m_window->setWindowIcon(QApplication::windowIcon());
   }
-  for (const auto& [menuId, menu] : AfxGetResources().menus) {
+  for (const auto& [menuId, menu] : GetResources().menus) {
     for (const MenuItemResource& popup : menu.popups) m_menus[menuId].push_back(BuildPopup(popup));
   }
   m_defaultMenuId = resourceId;
   ShowMenu(resourceId);
-  const auto accelerators = AfxGetResources().accelerators.find(resourceId);
-  if (accelerators != AfxGetResources().accelerators.end()) {
+  const auto accelerators = GetResources().accelerators.find(resourceId);
+  if (accelerators != GetResources().accelerators.end()) {
     for (const AcceleratorResource& accelerator : accelerators->second) {
       auto* action = new QAction(m_window);
       action->setShortcut(QKeySequence(QString::fromStdString(accelerator.keys)));
@@ -224,7 +224,7 @@ void CMDIFrameWnd::OnPopupAboutToShow(QMenu* menu) {
   if (StripMnemonic(menu->title()) == "Window") FillWindowList(menu);
   for (QAction* action : menu->actions()) {
     const UINT id = CommandOf(action);
-    if (id == 0 || id >= AFX_IDM_FIRST_MDICHILD) continue;
+    if (id == 0 || id >= ID_WINDOW_LIST_FIRST) continue;
     const CCmdUI state = QueryCommandState(id);
     action->setEnabled(state.IsEnabled());
     action->setCheckable(state.GetCheck() != 0);
@@ -247,7 +247,7 @@ void CMDIFrameWnd::FillRecentFiles(QMenu* menu) {
     (*it)->deleteLater();
   }
   std::vector<std::string> entries;
-  if (CWinApp* app = AfxGetApp(); app && app->GetRecentFileList()) entries = app->GetRecentFileList()->GetFiles();
+  if (CWinApp* app = GetApplication(); app && app->GetRecentFileList()) entries = app->GetRecentFileList()->GetFiles();
   if (entries.empty()) entries.push_back(std::string());
   for (size_t i = 0; i < entries.size(); ++i) {
     const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
@@ -279,7 +279,7 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu) {
     CMDIChildWnd* child = m_children[i].get();
     QAction* action = menu->addAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(child->GetWindowText())));
     action->setProperty(kWindowList, true);
-    action->setProperty(kCommandId, AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i));
+    action->setProperty(kCommandId, ID_WINDOW_LIST_FIRST + static_cast<UINT>(i));
     action->setCheckable(true);
     action->setChecked(child == active);
     QObject::connect(action, &QAction::triggered, m_window, [this, child] {
@@ -396,7 +396,7 @@ std::vector<CCmdTarget*> CMDIFrameWnd::GetCommandRoute() const {
     route.push_back(m_activeChild);
   }
   route.push_back(const_cast<CMDIFrameWnd*>(this));
-  if (CWinApp* app = AfxGetApp()) route.push_back(app);
+  if (CWinApp* app = GetApplication()) route.push_back(app);
   return route;
 }
 
@@ -421,7 +421,7 @@ bool CMDIFrameWnd::ExecuteCommand(UINT id) {
 void CMDIFrameWnd::SetMessageText(UINT id) { SetMessageText(PromptOf(id)); }
 
 void CMDIFrameWnd::SetMessageText(const std::string& text) {
-  if (m_statusBar) m_statusBar->SetPaneText(0, text.empty() ? AfxLoadString(AFX_IDS_IDLEMESSAGE) : text);
+  if (m_statusBar) m_statusBar->SetPaneText(0, text.empty() ? LoadResourceString(IDS_IDLE_MESSAGE) : text);
 }
 
 void CMDIFrameWnd::HighlightCommand(UINT id) {
@@ -474,7 +474,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle() {
 }
 
 void CMDIFrameWnd::OnClose() {
-  if (CWinApp* app = AfxGetApp()) app->CloseAllDocuments();
+  if (CWinApp* app = GetApplication()) app->CloseAllDocuments();
   if (m_window) m_window->hide();
   QCoreApplication::quit();
 }

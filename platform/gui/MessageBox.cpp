@@ -78,7 +78,7 @@ std::vector<std::string> MessageBoxRecorder::Texts() const {
 
 }  // namespace platform::gui
 
-int AfxMessageBox(const std::string& text, UINT style) {
+int ShowMessageBox(const std::string& text, UINT style) {
   style = platform::gui::WithDefaultIcon(style);
   if (platform::gui::g_sink != nullptr) return platform::gui::g_sink->Show(platform::gui::kCaption, text, style);
   return platform::gui::ShowOnScreen(text, style);

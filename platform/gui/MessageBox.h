@@ -8,7 +8,7 @@
 // The program's message box: caption "VARNEK", the buttons of the style, and
 // its icon; without an icon in the style, OK boxes warn and Yes/No boxes ask.
 // Returns the id of the button pressed (IDOK, IDYES, IDNO).
-int AfxMessageBox(const std::string& text, UINT style = MB_OK);
+int ShowMessageBox(const std::string& text, UINT style = MB_OK);
 
 namespace platform::gui {
 

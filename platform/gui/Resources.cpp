@@ -5,12 +5,12 @@ const ResourceSet* g_resources = nullptr;
 const ResourceSet g_noResources;
 }  // namespace
 
-void AfxSetResources(const ResourceSet* resources) { g_resources = resources; }
+void SetResources(const ResourceSet* resources) { g_resources = resources; }
 
-const ResourceSet& AfxGetResources() { return g_resources ? *g_resources : g_noResources; }
+const ResourceSet& GetResources() { return g_resources ? *g_resources : g_noResources; }
 
-std::string AfxLoadString(UINT id) {
-  const auto& strings = AfxGetResources().strings;
+std::string LoadResourceString(UINT id) {
+  const auto& strings = GetResources().strings;
   const auto found = strings.find(id);
   return found == strings.end() ? std::string() : found->second;
 }

@@ -44,7 +44,7 @@ struct ResourceSet {
   std::map<UINT, std::string> icons;
 };
 
-void AfxSetResources(const ResourceSet* resources);
-const ResourceSet& AfxGetResources();
+void SetResources(const ResourceSet* resources);
+const ResourceSet& GetResources();
 // The string of the string table; empty when there is none.
-std::string AfxLoadString(UINT id);
+std::string LoadResourceString(UINT id);

@@ -41,7 +41,7 @@ void CView::OnFilePrint() {
   if (!OnPreparePrinting(&info)) return;
   QPainter painter;
   if (!painter.begin(info.GetPrinter())) {
-    AfxMessageBox("The printer could not be opened; nothing was printed.", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox("The printer could not be opened; nothing was printed.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   CRect client;

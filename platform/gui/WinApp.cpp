@@ -21,7 +21,7 @@ std::vector<CWinApp*>& LiveApps() {
 }
 }  // namespace
 
-CWinApp* AfxGetApp() { return LiveApps().empty() ? nullptr : LiveApps().back(); }
+CWinApp* GetApplication() { return LiveApps().empty() ? nullptr : LiveApps().back(); }
 
 CWinApp::CWinApp() : m_nCmdShow(SW_SHOWNORMAL) { LiveApps().push_back(this); }
 
@@ -44,7 +44,7 @@ int CWinApp::ExitInstance() {
 void CWinApp::SetRegistryKey(const char* key) { m_registryKey = key; }
 
 void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
-  m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, AfxLoadString(AFX_IDS_APP_TITLE), maxRecentFiles);
+  m_recentFiles = std::make_unique<CRecentFileList>(m_registryKey, LoadResourceString(IDS_APP_TITLE), maxRecentFiles);
   m_recentFiles->ReadList();
 }
 
@@ -140,10 +140,10 @@ int RunApplication(CWinApp& app, std::vector<std::string> arguments) {
 
 }  // namespace platform::gui
 
-int AfxWinMain(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::gui::InstallApplicationFont();
-  CWinApp* app = AfxGetApp();
+  CWinApp* app = GetApplication();
   if (app == nullptr) return 1;
   return platform::gui::RunApplication(*app, std::vector<std::string>(argv + 1, argv + argc));
 }

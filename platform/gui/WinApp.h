@@ -21,7 +21,7 @@ class CCommandLineInfo {
 };
 
 // The application object: one global instance, constructed before the toolkit
-// exists. AfxWinMain creates the toolkit, runs InitInstance and the event loop.
+// exists. RunProgram creates the toolkit, runs InitInstance and the event loop.
 // It owns the document templates, the main window and the recent-file list.
 class CWinApp : public CCmdTarget {
  public:
@@ -70,10 +70,10 @@ class CWinApp : public CCmdTarget {
 };
 
 // The application object most recently constructed and still alive.
-CWinApp* AfxGetApp();
+CWinApp* GetApplication();
 // Creates the toolkit and runs the application object with the program's
 // arguments (argv[0] excluded).
-int AfxWinMain(int argc, char** argv);
+int RunProgram(int argc, char** argv);
 
 namespace platform::gui {
 // Runs an application once the toolkit exists: InitInstance, the event loop,

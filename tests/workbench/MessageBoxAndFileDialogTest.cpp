@@ -12,11 +12,11 @@ using namespace platform::gui;
 
 TEST(MessageBox, CaptionIsTheProgramsAndTheIconWarnsUnlessTheStyleNamesOne) {
   MessageBoxRecorder boxes;
-  EXPECT_EQ(AfxMessageBox("plain"), IDOK);
-  EXPECT_EQ(AfxMessageBox("stop", MB_OK | MB_ICONSTOP), IDOK);
+  EXPECT_EQ(ShowMessageBox("plain"), IDOK);
+  EXPECT_EQ(ShowMessageBox("stop", MB_OK | MB_ICONSTOP), IDOK);
   boxes.QueueAnswer(IDNO);
-  EXPECT_EQ(AfxMessageBox("ask", MB_YESNO), IDNO);
-  EXPECT_EQ(AfxMessageBox("ask again", MB_YESNO), IDYES);
+  EXPECT_EQ(ShowMessageBox("ask", MB_YESNO), IDNO);
+  EXPECT_EQ(ShowMessageBox("ask again", MB_YESNO), IDYES);
   ASSERT_EQ(boxes.Entries().size(), 4u);
   EXPECT_EQ(boxes.Entries()[0].caption, "VARNEK");
   EXPECT_EQ(boxes.Entries()[0].Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));

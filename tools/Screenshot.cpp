@@ -1,6 +1,7 @@
 // Renders the workbench's main window, or its active document window, to a PNG
-// file, optionally with a project open and commands run on it, so that a
-// reviewer can see it without a desktop (run it under xvfb-run).
+// file, optionally with a project open and commands run on it, so that what a
+// window shows can be looked at, and put in the README, without a desktop (run
+// it under xvfb-run).
 //
 //   varnek-screenshot OUTPUT.png [PROJECT.rcp] [--command ID]... [--window] [--select ACTIVITY]
 //                     [--maximize] [--screen] [--locks caps,num,scroll]

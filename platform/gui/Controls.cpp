@@ -69,10 +69,6 @@ BOOL CControl::IsWindowEnabled() const {
   return widget != nullptr && widget->isEnabled() ? TRUE : FALSE;
 }
 
-void CControl::SetFocus() {
-  if (QWidget* widget = Widget()) widget->setFocus();
-}
-
 void CControl::Invalidate() {
   if (QWidget* widget = Widget()) widget->update();
 }
@@ -187,18 +183,13 @@ int CListBox::GetSel(int index) const {
 
 int CListBox::SetSel(int index, BOOL select) {
   auto* list = As<QListWidget>(Widget());
-  if (list == nullptr || index >= list->count()) return -1;
+  QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
+  if (item == nullptr) return -1;
   QSignalBlocker blocker(list);
-  for (int i = 0; i < list->count(); ++i)
-    if (index == -1 || i == index) list->item(i)->setSelected(select != FALSE);
+  item->setSelected(select != FALSE);
   // A selected item is scrolled into view, so that a long list opens on its chosen items.
-  if (index != -1 && select != FALSE) list->scrollToItem(list->item(index));
+  if (select != FALSE) list->scrollToItem(item);
   return 0;
-}
-
-int CListBox::GetSelCount() const {
-  auto* list = As<QListWidget>(Widget());
-  return list != nullptr ? static_cast<int>(list->selectedItems().size()) : 0;
 }
 
 int CListBox::GetCaretIndex() const {

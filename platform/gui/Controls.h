@@ -27,7 +27,6 @@ class CControl {
   std::string GetWindowText() const;
   void EnableWindow(BOOL enable = TRUE);
   BOOL IsWindowEnabled() const;
-  void SetFocus();
   // Repaints the control, as a changed drawing area needs.
   void Invalidate();
 
@@ -67,9 +66,8 @@ class CListBox : public CControl {
   int GetCurSel() const;     // single selection: the selected item or -1
   int SetCurSel(int index);  // single selection
   int GetSel(int index) const;
-  // Multiple selection; -1 means every item. Selecting one item scrolls it into view.
+  // Multiple selection. Selecting an item scrolls it into view.
   int SetSel(int index, BOOL select = TRUE);
-  int GetSelCount() const;
   int GetCaretIndex() const;  // the item that has the focus rectangle, 0 when none
 };
 

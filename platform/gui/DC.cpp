@@ -39,12 +39,6 @@ COLORREF CDC::SetBkColor(COLORREF color) {
   return previous;
 }
 
-int CDC::SetBkMode(int mode) {
-  const int previous = m_bkMode;
-  m_bkMode = mode;
-  return previous;
-}
-
 CPoint CDC::MoveTo(int x, int y) {
   const CPoint previous = m_position;
   m_position = CPoint(x, y);

@@ -6,13 +6,10 @@
 #include "platform/gui/FrameworkTypes.h"
 #include "platform/gui/GdiObjects.h"
 
-constexpr int TRANSPARENT = 1;
-constexpr int OPAQUE = 2;
-
 // A device context: the selected pen, brush and font, the text colours and the
 // current position, and the drawing operations. Rectangles exclude their right
 // and bottom edges; text is placed by its top-left corner, on an opaque
-// background unless the mode says otherwise. The state lives here; an
+// background of the background colour. The state lives here; an
 // implementation only renders, on a painter or into a record.
 class CDC {
  public:
@@ -31,10 +28,8 @@ class CDC {
 
   COLORREF SetTextColor(COLORREF color);
   COLORREF SetBkColor(COLORREF color);
-  int SetBkMode(int mode);
   COLORREF GetTextColor() const { return m_textColor; }
   COLORREF GetBkColor() const { return m_bkColor; }
-  int GetBkMode() const { return m_bkMode; }
 
   CPoint MoveTo(int x, int y);
   CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
@@ -71,6 +66,5 @@ class CDC {
   CFont* m_font;
   COLORREF m_textColor = RGB(0, 0, 0);
   COLORREF m_bkColor = RGB(255, 255, 255);
-  int m_bkMode = OPAQUE;
   CPoint m_position;
 };

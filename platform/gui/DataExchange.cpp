@@ -45,14 +45,6 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
   }
 }
 
-void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
-  pDX->PrepareEditCtrl(id);
-  if (pDX->m_bSaveAndValidate)
-    value = pDX->m_pDlgWnd->GetDlgItemText(id);
-  else
-    pDX->m_pDlgWnd->SetDlgItemText(id, value);
-}
-
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
   pDX->PrepareCtrl(id);
   auto* combo = dynamic_cast<CComboBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
@@ -81,14 +73,6 @@ void DDX_Radio(CDataExchange* pDX, int id, int& index) {
     }
     ++position;
   }
-}
-
-void DDX_Check(CDataExchange* pDX, int id, int& value) {
-  pDX->PrepareCtrl(id);
-  if (pDX->m_bSaveAndValidate)
-    value = pDX->m_pDlgWnd->IsDlgButtonChecked(id);
-  else
-    pDX->m_pDlgWnd->CheckDlgButton(id, value);
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum) {

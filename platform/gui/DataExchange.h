@@ -32,11 +32,9 @@ void DDX_Control(CDataExchange* pDX, int id, CControl& control);
 // An integer field: written with "%d"; read as an integer or refused with
 // "Please enter an integer.".
 void DDX_Text(CDataExchange* pDX, int id, int& value);
-void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 // The selected index of a drop-down list (-1: none).
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 // The index of the checked radio button in the group that starts at id (-1: none).
 void DDX_Radio(CDataExchange* pDX, int id, int& index);
-void DDX_Check(CDataExchange* pDX, int id, int& value);
 // On reading, refuses a value outside min..max with "Please enter an integer between %d and %d.".
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum);

@@ -131,12 +131,6 @@ QWidget* DialogImpl::Widget(int id) {
   return record != nullptr ? record->widget.data() : nullptr;
 }
 
-int DialogImpl::IdOf(const QWidget* widget) const {
-  for (const ControlRecord& record : controls)
-    if (record.widget == widget) return record.id;
-  return 0;
-}
-
 void DialogImpl::Notify(int id, Notification code) {
   if (exchangeDepth > 0 || !window) return;
   try {
@@ -461,14 +455,6 @@ void CDialog::CheckDlgButton(int id, int check) {
 int CDialog::IsDlgButtonChecked(int id) const {
   auto* button = dynamic_cast<CButton*>(const_cast<CDialog*>(this)->GetDlgItem(id));
   return button != nullptr ? button->GetCheck() : 0;
-}
-
-CControl* CDialog::GetFocus() {
-  if (!m_impl->window) return nullptr;
-  QWidget* focus = m_impl->window->focusWidget();
-  for (const auto& record : m_impl->controls)
-    if (record.widget == focus) return record.handle.get();
-  return nullptr;
 }
 
 BOOL CDialog::OnInitDialog() {

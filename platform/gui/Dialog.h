@@ -57,8 +57,6 @@ class CDialog : public CWnd {
   void SetDlgItemInt(int id, int value);
   void CheckDlgButton(int id, int check);
   int IsDlgButtonChecked(int id) const;
-  // The control that has the focus within the dialog, nullptr when none.
-  CControl* GetFocus();
 
   platform::gui::detail::DialogImpl& Impl() const { return *m_impl; }
 

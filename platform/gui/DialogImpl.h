@@ -98,7 +98,6 @@ struct DialogImpl {
   void Destroy();
   ControlRecord* Find(int id);
   QWidget* Widget(int id);
-  int IdOf(const QWidget* widget) const;
   // Delivers a notification unless data exchange is running; an exception of a
   // handler ends the dialog and is kept for DoModal.
   void Notify(int id, Notification code);

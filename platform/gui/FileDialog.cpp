@@ -103,9 +103,3 @@ int CFileDialog::DoModal() {
     return IDOK;
   }
 }
-
-std::string CFileDialog::GetFileName() const {
-  return QFileInfo(QString::fromStdString(m_path)).fileName().toStdString();
-}
-
-std::string CFileDialog::GetFileExt() const { return QFileInfo(QString::fromStdString(m_path)).suffix().toStdString(); }

@@ -26,8 +26,6 @@ class CFileDialog {
   // IDOK with a chosen path, or IDCANCEL.
   int DoModal();
   std::string GetPathName() const { return m_path; }
-  std::string GetFileName() const;
-  std::string GetFileExt() const;
 
  private:
   bool m_open;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The small vocabulary of the framework that workbench code is written in:
-// boolean and unsigned types, dialog results and message-box styles.
+// The basic types that the workbench and the layer share: boolean and unsigned
+// types, dialog results and message-box styles.
 using BOOL = int;
 using UINT = unsigned int;
 

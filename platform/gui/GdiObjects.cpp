@@ -18,7 +18,6 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, const std::string& faceName, CD
 }
 
 BOOL CFont::CreateFont(int height, int weight, BOOL italic, const std::string& faceName) {
-  m_height = height;
   m_weight = weight == 0 ? FW_NORMAL : weight;
   m_italic = italic != FALSE;
   m_faceName = faceName;

@@ -48,7 +48,6 @@ class CFont {
 
   // Pixel size of the em square that the toolkit font uses.
   int PixelSize() const { return m_pixelSize; }
-  int m_height = -16;  // as created: cell height if positive, character height if negative
   int m_weight = FW_NORMAL;
   bool m_italic = false;
   std::string m_faceName;

@@ -418,8 +418,6 @@ bool CMDIFrameWnd::ExecuteCommand(UINT id) {
   return ran;
 }
 
-void CMDIFrameWnd::SetMessageText(UINT id) { SetMessageText(PromptOf(id)); }
-
 void CMDIFrameWnd::SetMessageText(const std::string& text) {
   if (m_statusBar) m_statusBar->SetPaneText(0, text.empty() ? LoadResourceString(IDS_IDLE_MESSAGE) : text);
 }

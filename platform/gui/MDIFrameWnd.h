@@ -49,9 +49,7 @@ class CMDIFrameWnd : public CFrameWnd {
   bool ExecuteCommand(UINT id);
   // The state the update handlers give the command now.
   CCmdUI QueryCommandState(UINT id);
-  // Writes the prompt of a command (the part of its string before "\n") or the
-  // idle text into the message pane.
-  void SetMessageText(UINT id);
+  // Writes the text into the message pane; an empty text shows the idle text.
   void SetMessageText(const std::string& text);
   // Highlights the menu item or button of a command, as the mouse does.
   void HighlightCommand(UINT id);

@@ -65,9 +65,7 @@ void CPainterDC::DrawFilledRect(const CRect& rect, COLORREF color) {
 
 void CPainterDC::DrawText(CPoint topLeft, const std::string& text, CSize extent) {
   const QFont font = platform::gui::MakeQFont(*GetCurrentFont());
-  if (GetBkMode() == OPAQUE) {
-    m_painter->fillRect(QRect(topLeft.x, topLeft.y, extent.cx, extent.cy), ToQColor(GetBkColor()));
-  }
+  m_painter->fillRect(QRect(topLeft.x, topLeft.y, extent.cx, extent.cy), ToQColor(GetBkColor()));
   m_painter->setFont(font);
   m_painter->setPen(ToQColor(GetTextColor()));
   const QFontMetrics metrics(font);

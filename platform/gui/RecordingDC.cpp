@@ -27,7 +27,6 @@ DrawRecord CRecordingDC::Make(DrawRecord::Kind kind, const CRect& rect) const {
   record.fontFace = GetCurrentFont()->m_faceName;
   record.textColor = GetTextColor();
   record.bkColor = GetBkColor();
-  record.bkMode = GetBkMode();
   return record;
 }
 

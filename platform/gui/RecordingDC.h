@@ -21,7 +21,6 @@ struct DrawRecord {
   std::string fontFace;
   COLORREF textColor = 0;
   COLORREF bkColor = 0;
-  int bkMode = OPAQUE;
 };
 
 // A device context that draws nothing and keeps a record of every operation, so

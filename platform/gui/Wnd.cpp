@@ -35,10 +35,6 @@ void CWnd::ShowWindow(int) {
 
 bool CWnd::IsWindowVisible() const { return m_widget != nullptr && m_widget->isVisible(); }
 
-void CWnd::SetFocus() {
-  if (m_widget) m_widget->setFocus();
-}
-
 void CWnd::GetClientRect(CRect* rect) const {
   *rect = m_widget ? CRect(0, 0, m_widget->width(), m_widget->height()) : CRect();
 }

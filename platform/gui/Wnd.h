@@ -35,7 +35,6 @@ class CWnd : public CCmdTarget {
   // Shows the window at its normal size (SW_SHOWNORMAL is the only show state).
   void ShowWindow(int showCommand);
   bool IsWindowVisible() const;
-  void SetFocus();
   void GetClientRect(CRect* rect) const;
   // Schedules a repaint of the whole client area.
   void Invalidate(BOOL erase = TRUE);

@@ -55,8 +55,6 @@ TEST_F(FileDialogFiles, SaveAddsTheDefaultExtensionAndPassesTheRequest) {
                      "Project files (*.rcp)|*.rcp|All Files (*)|*||");
   ASSERT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.GetPathName(), Path("out.rcp"));
-  EXPECT_EQ(dialog.GetFileName(), "out.rcp");
-  EXPECT_EQ(dialog.GetFileExt(), "rcp");
   ASSERT_EQ(script.Requests().size(), 1u);
   const FileDialogRequest& request = script.Requests()[0];
   EXPECT_FALSE(request.open);

@@ -1,6 +1,5 @@
 #include "workbench/MakespanView.h"
 
-#include "core/ConstructiveScheduleGenerator.h"
 #include "platform/SchedulingError.h"
 #include "platform/gui/CalculationProgress.h"
 #include "workbench/DURVDoc.h"
@@ -69,8 +68,4 @@ void CMakespanView::RunAllProcedures(CDURVDoc* document) {
   options.includeTabu = m_includeTabu;
   options.seconds = m_seconds;
   m_results = RunSummary(*document->GetActiveProject(), options, {m_progressListener, m_tsListener});
-}
-
-std::array<std::string, 3> CMakespanView::MakeLabels(const AlgorithmResult& result) {
-  return MakeSummaryLabels(result);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
 #include <vector>
 
 #include "platform/gui/View.h"
@@ -40,9 +38,6 @@ class CMakespanView : public CView {
   const std::vector<AlgorithmResult>& GetResults() const { return m_results; }
   // The number of records the runs make: 42 plus one per included procedure.
   int GetCount() const { return m_n; }
-
-  // Scheme, direction and rule words of a record; empty for an unknown code.
-  static std::array<std::string, 3> MakeLabels(const AlgorithmResult& result);
 
  private:
   static constexpr UINT kRunTimer = 1;

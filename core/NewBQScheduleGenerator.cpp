@@ -314,7 +314,7 @@ void CNewBQScheduleGenerator::Solve() {
   Insert(root.started.data(), 0);
   for (int s : m_successors[0]) Insert(root.cutset.data(), s);
   root.availability = m_capacity;
-  m_progress.Start();
+  m_progress.Start(&m_nodesExplored);
   ExploreNode(1, 0, nullptr);
   NotifyProgress(100);
 }

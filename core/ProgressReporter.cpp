@@ -2,8 +2,9 @@
 
 #include "platform/Clock.h"
 
-void CProgressReporter::Start() {
+void CProgressReporter::Start(const std::int64_t* nodesExplored) {
   m_percent = 0;
+  m_nodesExplored = nodesExplored;
   if (!m_listeners.empty()) m_lastReport = platform::ElapsedMilliseconds();
 }
 
@@ -11,7 +12,13 @@ void CProgressReporter::Report(int percent) {
   m_percent = percent;
   if (m_listeners.empty()) return;
   m_lastReport = platform::ElapsedMilliseconds();
-  for (CProgressListener* listener : m_listeners) listener->ReportProgress(percent);
+  for (CProgressListener* listener : m_listeners) {
+    if (m_nodesExplored != nullptr) {
+      listener->ReportSearchProgress(percent, *m_nodesExplored);
+    } else {
+      listener->ReportProgress(percent);
+    }
+  }
 }
 
 void CProgressReporter::ReportIfDue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/ProgressListener.h"
@@ -16,8 +17,9 @@ class CProgressReporter {
 
   // The listeners belong to the caller and must outlive the runs.
   void AddListener(CProgressListener* listener) { m_listeners.push_back(listener); }
-  // A run begins at 0 percent, without a report.
-  void Start();
+  // A run begins at 0 percent, without a report. A search passes its count of
+  // explored nodes, which every report then carries.
+  void Start(const std::int64_t* nodesExplored = nullptr);
   void Report(int percent);
   // The percentage the next report that falls due gives, without reporting.
   void SetPercent(int percent) { m_percent = percent; }
@@ -30,5 +32,6 @@ class CProgressReporter {
 
   std::vector<CProgressListener*> m_listeners;
   int m_percent = 0;
+  const std::int64_t* m_nodesExplored = nullptr;
   long long m_lastReport = 0;  // platform::ElapsedMilliseconds of the last report
 };

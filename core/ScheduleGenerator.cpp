@@ -62,6 +62,8 @@ bool CScheduleGenerator::IsResourceFeasible(const CProject* project, int activit
 int CScheduleGenerator::FirstShortPeriod(const CProject* project, int activity, int start,
                                          const RemainingCapacityProfile& profile) const {
   const int K = project->GetNumberOfResources();
+  // Without resource types no period is short, however long the activity.
+  if (K == 0) return -1;
   const int finish = start + project->GetDuration(activity);
   for (int t = start; t < finish; ++t)
     if (IsShort(project, activity, profile[t], K)) return t;
@@ -71,6 +73,7 @@ int CScheduleGenerator::FirstShortPeriod(const CProject* project, int activity, 
 int CScheduleGenerator::LastShortPeriod(const CProject* project, int activity, int start,
                                         const RemainingCapacityProfile& profile) const {
   const int K = project->GetNumberOfResources();
+  if (K == 0) return -1;
   for (int t = start + project->GetDuration(activity) - 1; t >= start; --t)
     if (IsShort(project, activity, profile[t], K)) return t;
   return -1;

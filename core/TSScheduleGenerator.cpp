@@ -108,10 +108,11 @@ std::vector<int> CTSScheduleGenerator::BuildInitialSchedule(const CProject* proj
     const int makespan = MakespanOf(starts, n);
     if (makespan < bestMakespan) {
       NotifyObjective(makespan);
-      NotifyProgress(0);
       best = std::move(starts);
       bestMakespan = makespan;
     }
+    // After every run, so that a long start can be watched and stopped.
+    if (!best.empty()) NotifyProgress(0);
   };
   // The random rule takes no part.
   for (DirectionCode direction = kDirectionForward; direction <= kDirectionBidirectional; ++direction) {

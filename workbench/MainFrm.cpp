@@ -1,6 +1,7 @@
 #include "workbench/MainFrm.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/Trace.h"
 #include "platform/gui/CalculationProgress.h"
@@ -14,8 +15,17 @@
 #include "workbench/ProfileView.h"
 
 namespace {
+
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+// "12 345 678": a large count read at a glance.
+std::string GroupDigits(std::int64_t value) {
+  std::string digits = std::to_string(value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, " ");
+  return digits;
 }
+
+}  // namespace
 
 int CMainFrame::OnCreate() {
   if (CMDIFrameWnd::OnCreate() == -1) return -1;
@@ -30,11 +40,17 @@ int CMainFrame::OnCreate() {
   return 0;
 }
 
-void CMainFrame::ReportProgress(int percent) {
+void CMainFrame::ReportProgress(int percent) { ShowSearchProgress(percent, std::string()); }
+
+void CMainFrame::ReportSearchProgress(int percent, std::int64_t nodesExplored) {
+  ShowSearchProgress(percent, "Nodes explored: " + GroupDigits(nodesExplored));
+}
+
+void CMainFrame::ShowSearchProgress(int percent, const std::string& detail) {
   char text[64];
   std::snprintf(text, sizeof text, "%d%% completed", percent);
   m_wndStatusBar.SetPaneText(0, text);
-  platform::gui::CalculationProgress::ReportToCurrent(percent, text);
+  platform::gui::CalculationProgress::ReportToCurrent(percent, text, detail);
 }
 
 void CMainFrame::UpdateTabuProgress() {

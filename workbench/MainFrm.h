@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/ProgressListener.h"
 #include "core/TSListener.h"
@@ -20,6 +22,9 @@ class CMainFrame : public CMDIFrameWnd, public CProgressListener, public CTSList
 
   void ReportProgress(int percent) override;
   void Finish() override {}
+  // The status bar shows the percentage as ReportProgress does; the progress
+  // window shows the nodes explored as well.
+  void ReportSearchProgress(int percent, std::int64_t nodesExplored) override;
   void UpdateTabuProgress() override;
 
   // The openers of the views of the active window's document: each activates
@@ -38,6 +43,7 @@ class CMainFrame : public CMDIFrameWnd, public CProgressListener, public CTSList
   // (null is returned); otherwise the view of a new window, or null when no
   // window could be made.
   CView* ActivateOrCreate(CDocTemplate* docTemplate, const std::function<bool(CView*)>& matches);
+  void ShowSearchProgress(int percent, const std::string& detail);
 
   CStatusBar m_wndStatusBar;
   CToolBar m_wndToolBar;

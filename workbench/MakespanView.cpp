@@ -1,5 +1,7 @@
 #include "workbench/MakespanView.h"
 
+#include <string>
+
 #include "platform/SchedulingError.h"
 #include "platform/gui/CalculationProgress.h"
 #include "workbench/DURVDoc.h"
@@ -34,11 +36,6 @@ void CMakespanView::OnDraw(CDC* dc) {
 void CMakespanView::OnTimer(UINT id) {
   if (id != kRunTimer) return;
   KillTimer(kRunTimer);
-  // One calculation at a time: the runs wait for the one under way.
-  if (platform::gui::CalculationProgress::Current() != nullptr) {
-    SetTimer(kRunTimer, kWaitMilliseconds);
-    return;
-  }
   platform::gui::CalculationProgress progress;
   // A failure or a stop is shown once by the command boundary; the view keeps
   // it, draws none of the runs that finished before, and never runs again.
@@ -67,5 +64,13 @@ void CMakespanView::RunAllProcedures(CDURVDoc* document) {
   options.includeOptimal = m_includeOptimal;
   options.includeTabu = m_includeTabu;
   options.seconds = m_seconds;
-  m_results = RunSummary(*document->GetActiveProject(), options, {m_progressListener, m_tsListener});
+  // The constructive runs say how far they are in the progress window only:
+  // the status bar shows the progress of the optimal procedure and tabu search.
+  auto afterConstructiveRun = [](int finished) {
+    const std::string text = "Performance summary: " + std::to_string(finished) + " of " +
+                             std::to_string(kSummaryConstructiveRuns) + " constructive runs done";
+    platform::gui::CalculationProgress::ReportToCurrent(finished * 100 / kSummaryConstructiveRuns, text);
+  };
+  m_results =
+      RunSummary(*document->GetActiveProject(), options, {m_progressListener, m_tsListener, afterConstructiveRun});
 }

@@ -41,7 +41,6 @@ class CMakespanView : public CView {
 
  private:
   static constexpr UINT kRunTimer = 1;
-  static constexpr UINT kWaitMilliseconds = 100;
   void Fail(int errorCode);  // -1: a failure without a code
   bool m_ready = false;
   int m_seconds = 0;

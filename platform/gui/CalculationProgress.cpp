@@ -1,51 +1,182 @@
 #include "platform/gui/CalculationProgress.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 
 #include "platform/Clock.h"
+#include "platform/FreeMemory.h"
 #include "platform/SchedulingError.h"
+#include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/WinApp.h"
 
 namespace platform::gui {
 
 namespace {
+
 CalculationProgress* g_current = nullptr;
+
+// The progress window: it keeps to its size and to the screen, since it is
+// the only way to stop the calculation, so a minimised one comes back.
+class ProgressWindow : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+      QTimer::singleShot(0, this, [this] {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+      });
+    }
+  }
+};
+
+std::string ElapsedText(long long milliseconds) {
+  const long long seconds = milliseconds / 1000;
+  char text[48];
+  if (seconds < 3600) {
+    std::snprintf(text, sizeof text, "Elapsed time: %lld:%02lld", seconds / 60, seconds % 60);
+  } else {
+    std::snprintf(text, sizeof text, "Elapsed time: %lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+  }
+  return text;
 }
+
+bool IsPress(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::Close:
+      return true;
+    case QEvent::KeyPress: {
+      // A modifier on its own is no attempt to do anything.
+      const int key = static_cast<const QKeyEvent*>(event)->key();
+      return key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta &&
+             key != Qt::Key_AltGr;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// Sees every event of the program while the calculation is under way and
+// drops the input meant for any window but the progress window.
+class CalculationProgress::InputGate : public QObject {
+ public:
+  explicit InputGate(CalculationProgress& progress) : m_progress(progress) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    const bool close = type == QEvent::Close && (qobject_cast<QMainWindow*>(watched) != nullptr ||
+                                                 qobject_cast<QMdiSubWindow*>(watched) != nullptr);
+    const bool input = event->isInputEvent() || close || type == QEvent::Shortcut || type == QEvent::StatusTip ||
+                       type == QEvent::ToolTip || type == QEvent::WhatsThis || type == QEvent::InputMethod;
+    if (!input || IsInProgressWindow(watched)) return false;
+    // Accepted, the input goes no further (an accepted override keeps a
+    // shortcut from firing); a close must be ignored to be refused.
+    event->setAccepted(!close);
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      m_progress.RequestStop();
+    } else if (IsPress(event)) {
+      m_progress.RefuseInput();
+    }
+    return true;
+  }
+
+ private:
+  bool IsInProgressWindow(QObject* watched) const {
+    const QDialog* window = m_progress.m_window.get();
+    if (window == nullptr) return false;
+    if (const auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == window;
+    return watched == window->windowHandle();
+  }
+
+  CalculationProgress& m_progress;
+};
 
 CalculationProgress::CalculationProgress()
-    : m_previous(g_current), m_startTime(platform::ElapsedMilliseconds()), m_lastPump(m_startTime) {
+    : m_startTime(platform::ElapsedMilliseconds()),
+      m_lastPump(m_startTime),
+      m_gate(std::make_unique<InputGate>(*this)) {
+  if (g_current != nullptr) throw std::logic_error("a calculation is already under way");
   g_current = this;
+  qApp->installEventFilter(m_gate.get());
 }
 
-CalculationProgress::~CalculationProgress() { g_current = m_previous; }
+CalculationProgress::~CalculationProgress() {
+  qApp->removeEventFilter(m_gate.get());
+  m_window.reset();
+  g_current = nullptr;
+  platform::ReturnFreeMemoryToSystem();
+}
 
 CalculationProgress* CalculationProgress::Current() { return g_current; }
 
-void CalculationProgress::ReportToCurrent(int percent, const std::string& text) {
-  if (g_current != nullptr) g_current->Report(percent, text);
+void CalculationProgress::ReportToCurrent(int percent, const std::string& text, const std::string& detail) {
+  if (g_current != nullptr) g_current->Report(percent, text, detail);
 }
 
 bool CalculationProgress::IsWindowShown() const { return m_window != nullptr && m_window->isVisible(); }
 
+void CalculationProgress::RefuseInput() {
+  // A stopped calculation is on its way out.
+  if (m_stopRequested) return;
+  if (m_window == nullptr) ShowWindow();
+  m_busyLabel->show();
+  m_window->show();
+  m_window->raise();
+  m_window->activateWindow();
+}
+
 void CalculationProgress::ShowWindow() {
-  m_window = std::make_unique<QDialog>(QApplication::activeWindow());
+  // A window of the main window, so that it stays above it.
+  QWidget* parent = QApplication::activeWindow();
+  if (CWinApp* app = GetApplication(); app != nullptr && app->GetMainWnd() != nullptr) {
+    parent = app->GetMainWnd()->GetWidget();
+  }
+  m_window = std::make_unique<ProgressWindow>(parent);
   m_window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   m_window->setWindowTitle("VARNEK");
-  m_window->setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(m_window.get());
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(new QLabel("Calculating a schedule...", m_window.get()));
-  m_text = new QLabel(m_window.get());
-  m_text->setMinimumWidth(m_text->fontMetrics().averageCharWidth() * 50);
-  layout->addWidget(m_text);
+  m_textLabel = new QLabel(m_window.get());
+  m_textLabel->setMinimumWidth(m_textLabel->fontMetrics().averageCharWidth() * 50);
+  layout->addWidget(m_textLabel);
   m_bar = new QProgressBar(m_window.get());
   m_bar->setRange(0, 100);
   layout->addWidget(m_bar);
+  m_elapsedLabel = new QLabel(m_window.get());
+  layout->addWidget(m_elapsedLabel);
+  m_detailLabel = new QLabel(m_window.get());
+  layout->addWidget(m_detailLabel);
+  m_busyLabel = new QLabel(kBusyText, m_window.get());
+  m_busyLabel->setWordWrap(true);
+  m_busyLabel->hide();
+  layout->addWidget(m_busyLabel);
   auto* buttons = new QDialogButtonBox(m_window.get());
   QPushButton* stop = buttons->addButton("Stop", QDialogButtonBox::RejectRole);
   stop->setDefault(true);
@@ -53,22 +184,30 @@ void CalculationProgress::ShowWindow() {
   // Stop, Escape and the window's close button all reject the dialog.
   QObject::connect(buttons, &QDialogButtonBox::rejected, m_window.get(), &QDialog::reject);
   QObject::connect(m_window.get(), &QDialog::rejected, [this] { RequestStop(); });
+  UpdateWindow(platform::ElapsedMilliseconds());
   m_window->show();
   stop->setFocus();
 }
 
-void CalculationProgress::Report(int percent, const std::string& text) {
+void CalculationProgress::UpdateWindow(long long now) {
+  if (m_window == nullptr) return;
+  m_textLabel->setText(QString::fromStdString(m_text));
+  m_bar->setValue(m_percent);
+  m_elapsedLabel->setText(QString::fromStdString(ElapsedText(now - m_startTime)));
+  m_detailLabel->setText(QString::fromStdString(m_detail));
+  m_detailLabel->setVisible(!m_detail.empty());
+}
+
+void CalculationProgress::Report(int percent, const std::string& text, const std::string& detail) {
+  m_percent = std::clamp(percent, 0, 100);
+  m_text = text;
+  m_detail = detail;
   if (!m_stopRequested) {
     const long long now = platform::ElapsedMilliseconds();
     if (!m_pumped || now - m_lastPump >= kPumpIntervalMilliseconds) {
       if (m_window == nullptr && now - m_startTime >= kShowAfterMilliseconds) ShowWindow();
-      if (m_window != nullptr) {
-        m_text->setText(QString::fromStdString(text));
-        m_bar->setValue(std::clamp(percent, 0, 100));
-      }
-      // Before the window shows, input waits, so that nothing reaches the
-      // other windows; once it shows, modality keeps it from them.
-      QApplication::processEvents(m_window != nullptr ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+      UpdateWindow(now);
+      QApplication::processEvents();
       m_pumped = true;
       m_lastPump = now;
     }

@@ -5,13 +5,18 @@
 #include <string>
 
 #include "platform/SchedulingError.h"
+#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WinApp.h"
 
 namespace platform::gui {
 
-void RunAtCommandBoundary(const std::function<void()>& handler) {
+namespace {
+
+bool g_actionRunning = false;
+
+void RunCaught(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const platform::SchedulingError& error) {
@@ -36,6 +41,22 @@ void RunAtCommandBoundary(const std::function<void()>& handler) {
   } catch (...) {
     ShowMessageBox("The command failed.", MB_OK | MB_ICONEXCLAMATION);
   }
+}
+
+}  // namespace
+
+bool IsActionRunning() { return g_actionRunning; }
+
+void RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
+  if (kind != Handler::kPaint && CalculationProgress::Current() != nullptr) return;
+  if (kind != Handler::kAction) {
+    RunCaught(handler);
+    return;
+  }
+  if (g_actionRunning) return;
+  g_actionRunning = true;
+  RunCaught(handler);
+  g_actionRunning = false;
 }
 
 }  // namespace platform::gui

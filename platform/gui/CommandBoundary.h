@@ -7,11 +7,30 @@ namespace platform::gui {
 // The status-bar text of a calculation the user stopped.
 constexpr const char kCalculationStoppedText[] = "Calculation stopped: the project is as it was.";
 
-// Runs a command or an event handler so that no exception leaves it into the
+// What a handler is, which decides when the command boundary lets it run.
+enum class Handler {
+  // Painting only reads the project: it runs at any time, during a calculation too.
+  kPaint,
+  // Keeps the windows in step with what an action did (activation, the menu
+  // and toolbar states, the lock indicators): it may run inside an action, but
+  // never inside a calculation.
+  kFollowUp,
+  // Something the user asked for: a command, a click or a key in a view, a
+  // close, a window's timer. One action runs at a time: an action that
+  // arrives while another one still runs (inside its dialog, its message box
+  // or its calculation) is dropped, as the input to a blocked window is.
+  kAction,
+};
+
+// The one gate every handler of the program passes. It drops the handler as
+// its kind says; otherwise it runs it so that no exception leaves it into the
 // toolkit: a procedure's error (with its reason in words where it has one),
 // running out of memory and any other failure end the handler with a warning
 // to the user instead; a calculation the user stopped ends it with a line in
 // the status bar.
-void RunAtCommandBoundary(const std::function<void()>& handler);
+void RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
+
+// Whether an action is running now.
+bool IsActionRunning();
 
 }  // namespace platform::gui

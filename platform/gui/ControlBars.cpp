@@ -1,5 +1,6 @@
 #include "platform/gui/ControlBars.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -46,7 +47,7 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
     action->setToolTip(newline == std::string::npos ? QString() : QString::fromStdString(text.substr(newline + 1)));
     const UINT id = button.id;
     CMDIFrameWnd* frame = m_frame;
-    QObject::connect(action, &QAction::triggered, m_toolBar, [frame, id] { frame->ExecuteCommand(id); });
+    QObject::connect(action, &QAction::triggered, m_toolBar, [frame, id] { frame->PostCommand(id); });
   }
   return TRUE;
 }
@@ -72,7 +73,10 @@ std::string CToolBar::GetButtonToolTip(UINT id) const {
 }
 
 void CToolBar::PressButton(UINT id) {
-  if (QAction* action = FindButton(m_toolBar, id); action && action->isEnabled()) action->trigger();
+  if (QAction* action = FindButton(m_toolBar, id); action && action->isEnabled()) {
+    action->trigger();
+    QCoreApplication::sendPostedEvents(m_frame->GetWidget(), QEvent::MetaCall);
+  }
 }
 
 BOOL CStatusBar::Create(CFrameWnd* parent) {

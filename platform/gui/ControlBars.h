@@ -20,7 +20,8 @@ class CToolBar : public CWnd {
 
   bool IsButtonEnabled(UINT id) const;
   std::string GetButtonToolTip(UINT id) const;
-  // Presses the button as a user would: a disabled button does nothing.
+  // Presses the button as a user would and handles the command it posts: a
+  // disabled button does nothing.
   void PressButton(UINT id);
 
  private:

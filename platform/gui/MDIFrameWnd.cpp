@@ -132,7 +132,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   }
   QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, m_window, [this](QMdiSubWindow* window) {
     auto* child = dynamic_cast<platform::gui::ChildWindow*>(window);
-    if (child && child->Owner()) platform::gui::RunAtCommandBoundary([this] { OnChildActivated(); });
+    if (child && child->Owner())
+      platform::gui::RunAtCommandBoundary(platform::gui::Handler::kFollowUp, [this] { OnChildActivated(); });
   });
   m_title = LoadResourceString(resourceId);
   if (const auto icon = GetResources().icons.find(resourceId); icon != GetResources().icons.end()) {
@@ -151,7 +152,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
       action->setShortcut(QKeySequence(QString::fromStdString(accelerator.keys)));
       action->setShortcutContext(Qt::WindowShortcut);
       const UINT id = accelerator.id;
-      QObject::connect(action, &QAction::triggered, m_window, [this, id] { ExecuteCommand(id); });
+      QObject::connect(action, &QAction::triggered, m_window, [this, id] { PostCommand(id); });
       m_window->addAction(action);
       m_accelerators.emplace_back(accelerator.keys, id);
     }
@@ -159,8 +160,9 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   if (OnCreate() == -1) return FALSE;
   m_idleTimer = new QTimer(m_window);
   m_idleTimer->setInterval(250);
-  QObject::connect(m_idleTimer, &QTimer::timeout, m_window,
-                   [this] { platform::gui::RunAtCommandBoundary([this] { OnIdle(); }); });
+  QObject::connect(m_idleTimer, &QTimer::timeout, m_window, [this] {
+    platform::gui::RunAtCommandBoundary(platform::gui::Handler::kFollowUp, [this] { OnIdle(); });
+  });
   m_idleTimer->start();
   qApp->installEventFilter(m_window);  // key events update the lock indicators
   SetMessageText(std::string());
@@ -181,14 +183,12 @@ QMenu* CMDIFrameWnd::BuildPopup(const MenuItemResource& popup) {
       action->setProperty(kCommandId, item.id);
       action->setStatusTip(QString::fromStdString(PromptOf(item.id)));
       const UINT id = item.id;
-      QObject::connect(action, &QAction::triggered, m_window, [this, id] {
-        QMetaObject::invokeMethod(
-            m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
-      });
+      QObject::connect(action, &QAction::triggered, m_window, [this, id] { PostCommand(id); });
     }
   }
-  QObject::connect(menu, &QMenu::aboutToShow, m_window,
-                   [this, menu] { platform::gui::RunAtCommandBoundary([this, menu] { OnPopupAboutToShow(menu); }); });
+  QObject::connect(menu, &QMenu::aboutToShow, m_window, [this, menu] {
+    platform::gui::RunAtCommandBoundary(platform::gui::Handler::kFollowUp, [this, menu] { OnPopupAboutToShow(menu); });
+  });
   QObject::connect(menu, &QMenu::aboutToHide, m_window, [this] { SetMessageText(std::string()); });
   return menu;
 }
@@ -256,10 +256,7 @@ void CMDIFrameWnd::FillRecentFiles(QMenu* menu) {
     auto* action = new QAction(text, menu);
     action->setProperty(kCommandId, id);
     action->setStatusTip(QString::fromStdString(PromptOf(id)));
-    QObject::connect(action, &QAction::triggered, m_window, [this, id] {
-      QMetaObject::invokeMethod(
-          m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
-    });
+    QObject::connect(action, &QAction::triggered, m_window, [this, id] { PostCommand(id); });
     menu->insertAction(before, action);
   }
 }
@@ -286,7 +283,7 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu) {
       QMetaObject::invokeMethod(
           m_window,
           [this, child] {
-            platform::gui::RunAtCommandBoundary([this, child] {
+            platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, child] {
               for (const auto& owned : m_children) {
                 if (owned.get() == child) child->ActivateFrame();
               }
@@ -409,13 +406,18 @@ CCmdUI CMDIFrameWnd::QueryCommandState(UINT id) {
 bool CMDIFrameWnd::ExecuteCommand(UINT id) {
   // The update handlers run inside the toolkit's event handling as well.
   bool ran = false;
-  platform::gui::RunAtCommandBoundary([this, id, &ran] {
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, id, &ran] {
     if (!QueryCommandState(id).IsEnabled()) return;
     ran = true;
     platform::gui::ExecuteAlongRoute(GetCommandRoute(), id);
   });
-  if (ran) platform::gui::RunAtCommandBoundary([this] { OnIdle(); });
+  if (ran) platform::gui::RunAtCommandBoundary(platform::gui::Handler::kFollowUp, [this] { OnIdle(); });
   return ran;
+}
+
+void CMDIFrameWnd::PostCommand(UINT id) {
+  QMetaObject::invokeMethod(
+      m_window, [this, id] { ExecuteCommand(id); }, Qt::QueuedConnection);
 }
 
 void CMDIFrameWnd::SetMessageText(const std::string& text) {
@@ -438,7 +440,8 @@ void CMDIFrameWnd::PressKeys(const std::string& keys) {
   const QKeySequence pressed(QString::fromStdString(keys));
   for (const auto& [sequence, id] : m_accelerators) {
     if (QKeySequence(QString::fromStdString(sequence)) == pressed) {
-      ExecuteCommand(id);
+      PostCommand(id);
+      QCoreApplication::sendPostedEvents(m_window, QEvent::MetaCall);
       return;
     }
   }

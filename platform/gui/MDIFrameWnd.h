@@ -45,15 +45,21 @@ class CMDIFrameWnd : public CFrameWnd {
   CStatusBar* GetStatusBar() const { return m_statusBar; }
 
   // Runs a command as a menu item, button or shortcut would: its update handler
-  // first; a disabled command is dropped. True when the command ran.
+  // first; a disabled command is dropped, and so is a command given while
+  // another one still runs. True when the command ran.
   bool ExecuteCommand(UINT id);
+  // Runs the command once the events before it are handled: menu items,
+  // buttons and shortcuts post their commands, so that they run in the order
+  // they were given.
+  void PostCommand(UINT id);
   // The state the update handlers give the command now.
   CCmdUI QueryCommandState(UINT id);
   // Writes the text into the message pane; an empty text shows the idle text.
   void SetMessageText(const std::string& text);
   // Highlights the menu item or button of a command, as the mouse does.
   void HighlightCommand(UINT id);
-  // Presses the keys of a shortcut ("Ctrl+N") in the frame.
+  // Presses the keys of a shortcut ("Ctrl+N") in the frame and handles the
+  // command it posts.
   void PressKeys(const std::string& keys);
   // The id of the menu shown, and its popups' texts and items.
   UINT GetMenuId() const { return m_menuId; }

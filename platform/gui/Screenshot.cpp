@@ -1,6 +1,7 @@
 #include "platform/gui/Screenshot.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
 #include "platform/gui/Fonts.h"
@@ -20,6 +22,9 @@
 namespace platform::gui {
 
 namespace {
+
+constexpr qint64 kSettleMilliseconds = 800;
+constexpr int kPollMilliseconds = 50;
 
 class FixedLockSource : public LockStateSource {
  public:
@@ -64,8 +69,19 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
   }
   frame->OnIdle();
 
-  // Time for the windows to be laid out and painted once.
-  QTimer::singleShot(800, [&] {
+  // Time for the windows to be laid out and painted once, counted from the end
+  // of any calculation (the summary runs its procedures after its first
+  // paint), so that the picture shows its result and the program can end.
+  QElapsedTimer quiet;
+  quiet.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (CalculationProgress::Current() != nullptr) {
+      quiet.restart();
+      return;
+    }
+    if (quiet.elapsed() < kSettleMilliseconds) return;
+    poll.stop();
     QWidget* window = frame->GetWidget();
     if (request.activeDocumentWindow) {
       CMDIChildWnd* active = frame->MDIGetActive();
@@ -80,6 +96,7 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
     if (picture.isNull() || !picture.save(QString::fromStdString(request.output), "PNG")) status = 1;
     QApplication::quit();
   });
+  poll.start(kPollMilliseconds);
   QApplication::exec();
   app.ExitInstance();
   SetSettingsLocation(std::string());

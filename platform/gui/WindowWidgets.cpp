@@ -7,7 +7,6 @@
 #include <QStatusTipEvent>
 #include <QWheelEvent>
 
-#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/ControlBars.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -44,7 +43,7 @@ UINT VirtualKey(const QKeyEvent* event) {
 WndWidget::WndWidget(CWnd* owner) : m_owner(owner) { setFocusPolicy(Qt::StrongFocus); }
 
 void WndWidget::paintEvent(QPaintEvent*) {
-  if (m_owner) RunAtCommandBoundary([this] { m_owner->OnPaint(); });
+  if (m_owner) RunAtCommandBoundary(Handler::kPaint, [this] { m_owner->OnPaint(); });
 }
 
 // A press is taken here, so that it does not reach the document window's
@@ -58,14 +57,14 @@ void WndWidget::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   const CPoint point = PointOf(event->position());
-  RunAtCommandBoundary([&] { m_owner->OnLButtonUp(0, point); });
+  RunAtCommandBoundary(Handler::kAction, [&] { m_owner->OnLButtonUp(0, point); });
 }
 
 void WndWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!m_owner || event->button() != Qt::LeftButton) return;
   m_swallowRelease = true;
   const CPoint point = PointOf(event->position());
-  RunAtCommandBoundary([&] { m_owner->OnLButtonDblClk(0, point); });
+  RunAtCommandBoundary(Handler::kAction, [&] { m_owner->OnLButtonDblClk(0, point); });
 }
 
 void WndWidget::wheelEvent(QWheelEvent* event) {
@@ -73,7 +72,7 @@ void WndWidget::wheelEvent(QWheelEvent* event) {
   if (!m_owner || event->angleDelta().y() == 0) return;
   const CPoint point = PointOf(event->position());
   const short delta = static_cast<short>(event->angleDelta().y());
-  RunAtCommandBoundary([&] { m_owner->OnMouseWheel(0, delta, point); });
+  RunAtCommandBoundary(Handler::kAction, [&] { m_owner->OnMouseWheel(0, delta, point); });
 }
 
 void WndWidget::keyPressEvent(QKeyEvent* event) {
@@ -83,7 +82,7 @@ void WndWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const UINT repeat = static_cast<UINT>(std::max(1, event->count()));
-  RunAtCommandBoundary([&] { m_owner->OnKeyDown(key, repeat, 0); });
+  RunAtCommandBoundary(Handler::kAction, [&] { m_owner->OnKeyDown(key, repeat, 0); });
 }
 
 void WndWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -92,14 +91,12 @@ void WndWidget::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
     return;
   }
-  RunAtCommandBoundary([&] { m_owner->OnKeyUp(key, 1, 0); });
+  RunAtCommandBoundary(Handler::kAction, [&] { m_owner->OnKeyUp(key, 1, 0); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // The calculation under way reads the document: it must end first.
-  if (CalculationProgress::Current() != nullptr) return;
-  if (m_owner) RunAtCommandBoundary([this] { m_owner->OnClose(); });
+  if (m_owner) RunAtCommandBoundary(Handler::kAction, [this] { m_owner->OnClose(); });
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -120,15 +117,14 @@ bool MainWindow::event(QEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_owner) {
     if (CStatusBar* statusBar = m_owner->GetStatusBar())
-      RunAtCommandBoundary([statusBar] { statusBar->UpdateIndicators(); });
+      RunAtCommandBoundary(Handler::kFollowUp, [statusBar] { statusBar->UpdateIndicators(); });
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (CalculationProgress::Current() != nullptr) return;
-  if (m_owner) RunAtCommandBoundary([this] { m_owner->OnClose(); });
+  if (m_owner) RunAtCommandBoundary(Handler::kAction, [this] { m_owner->OnClose(); });
 }
 
 }  // namespace platform::gui

@@ -52,8 +52,9 @@ UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
   QTimer*& timer = m_timers[id];
   if (timer == nullptr) {
     timer = new QTimer(m_widget);
-    QObject::connect(timer, &QTimer::timeout,
-                     [this, id] { platform::gui::RunAtCommandBoundary([this, id] { OnTimer(id); }); });
+    QObject::connect(timer, &QTimer::timeout, [this, id] {
+      platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, id] { OnTimer(id); });
+    });
   }
   timer->start(static_cast<int>(elapseMs));
   return id;

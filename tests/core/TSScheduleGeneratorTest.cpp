@@ -97,17 +97,19 @@ void ForEachConstructiveRun(Consider&& consider) {
   }
 }
 
-// The listener traffic of the 42 constructive runs, from the generators themselves.
-std::vector<Event> ConstructiveImprovements(const CProject& project) {
+// The listener traffic of the 42 constructive runs, from the generators
+// themselves: each improvement, and a progress of 0 after every run once there
+// is a best schedule.
+std::vector<Event> ConstructiveStartTraffic(const CProject& project) {
   std::vector<Event> events;
   int best = INT_MAX;
   auto consider = [&](CScheduleGenerator& generator) {
     const StartTimeArray starts = generator.GenerateSchedule(&project);
-    if (starts.back() < best) {
+    if (!starts.empty() && starts.back() < best) {
       best = starts.back();
       events.push_back({'O', best});
-      events.push_back({'P', 0});
     }
+    if (best != INT_MAX) events.push_back({'P', 0});
   };
   ForEachConstructiveRun(consider);
   return events;
@@ -115,7 +117,7 @@ std::vector<Event> ConstructiveImprovements(const CProject& project) {
 
 }  // namespace
 
-TEST(TSScheduleGenerator, ReportsConstructiveImprovementsThenBlocksOnTheClockOfTheSearch) {
+TEST(TSScheduleGenerator, ReportsEveryConstructiveRunThenBlocksOnTheClockOfTheSearch) {
   auto project = RandomShuffledTwoTypeProject(3, 8);  // n = 10: blocks of 100 iterations
   FakeClock clock(100);
   RecordingListener listener;
@@ -127,9 +129,11 @@ TEST(TSScheduleGenerator, ReportsConstructiveImprovementsThenBlocksOnTheClockOfT
   const StartTimeArray starts = generator.GenerateSchedule(project.get());
   ASSERT_EQ(FindScheduleFault(*project, starts), "");
 
-  std::vector<Event> expected = ConstructiveImprovements(*project);
-  ASSERT_FALSE(expected.empty());
-  const int best = expected[expected.size() - 2].value;
+  std::vector<Event> expected = ConstructiveStartTraffic(*project);
+  int best = INT_MAX;
+  for (const Event& event : expected)
+    if (event.kind == 'O') best = event.value;
+  ASSERT_NE(best, INT_MAX);
   EXPECT_EQ(generator.GetBestConstructiveMakespan(), best);
   expected.push_back({'O', best});
   expected.push_back({'P', 0});
@@ -233,7 +237,11 @@ TEST(TSScheduleGenerator, FewerThanThreeActivitiesGiveTheConstructiveScheduleAnd
   CTSScheduleGenerator generator(0.0f);
   generator.AddListener(&listener);
   EXPECT_EQ(generator.GenerateSchedule(&empty), (StartTimeArray{0, 0}));
-  EXPECT_EQ(listener.events, (std::vector<Event>{{'O', 0}, {'P', 0}, {'P', 100}}));
+  // The first constructive run's objective, a report after each of the 42 runs, the end.
+  std::vector<Event> expected{{'O', 0}};
+  expected.insert(expected.end(), 42, {'P', 0});
+  expected.push_back({'P', 100});
+  EXPECT_EQ(listener.events, expected) << Describe(listener.events);
   EXPECT_EQ(generator.GetCompletedIterations(), 0);
 
   auto single = Chain(1);
@@ -496,7 +504,7 @@ TEST(TSScheduleGenerator, RunsAsAPlainSearchThatDecodesEveryListInFull) {
     const int nextDraw = platform::Rand();
     ASSERT_EQ(FindScheduleFault(*project, starts), "") << "seed " << seed;
 
-    std::vector<Event> expected = ConstructiveImprovements(*project);
+    std::vector<Event> expected = ConstructiveStartTraffic(*project);
     long long expectedIterations = 0;
     StartTimeArray expectedStarts;
     {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
+#include "ViewInput.h"
 #include "WorkbenchFixture.h"
 #include "platform/Clock.h"
 #include "platform/SchedulingError.h"
@@ -16,11 +23,15 @@
 #include "platform/gui/DialogUser.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
+#include "platform/gui/PrintDialog.h"
 #include "platform/gui/RecordingDC.h"
+#include "platform/gui/WindowWidgets.h"
+#include "platform/gui/Wnd.h"
 #include "resources/Resource.h"
 #include "workbench/DURVDoc.h"
 #include "workbench/MakespanView.h"
 #include "workbench/SummaryDrawing.h"
+#include "workbench/TekenView1.h"
 
 using platform::gui::CalculationProgress;
 
@@ -63,9 +74,30 @@ class StopAsSoonAsRunning {
   QTimer m_timer;
 };
 
+// The progress window, or null while none is shown.
+QWidget* ProgressWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QDialog*>(widget) != nullptr && widget->isVisible() && widget->windowTitle() == "VARNEK")
+      return widget;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> LabelTexts(QWidget* window) {
+  std::vector<std::string> texts;
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (label->isVisibleTo(window)) texts.push_back(label->text().toStdString());
+  return texts;
+}
+
+void Press(QWidget* widget, Qt::Key key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+}
+
 }  // namespace
 
-TEST(CalculationProgress, WindowShowsOnlyAfterHalfASecondAndEscapeStopsAtTheNextReport) {
+TEST(CalculationProgress, WindowShowsAfterHalfASecondWithTheTimeElapsedAndEscapeThereStops) {
   StillClock clock;
   {
     CalculationProgress progress;
@@ -75,19 +107,58 @@ TEST(CalculationProgress, WindowShowsOnlyAfterHalfASecondAndEscapeStopsAtTheNext
     EXPECT_EQ(ReportCode(progress), -1);
     EXPECT_FALSE(progress.IsWindowShown());
 
-    clock.now = CalculationProgress::kShowAfterMilliseconds + CalculationProgress::kPumpIntervalMilliseconds;
-    EXPECT_EQ(ReportCode(progress), -1);
+    clock.now = 61000;
+    progress.Report(40, "40% completed", "Nodes explored: 1 234");
     ASSERT_TRUE(progress.IsWindowShown());
-    QWidget* window = QApplication::activeModalWidget();
+    QWidget* window = ProgressWindow();
     ASSERT_NE(window, nullptr);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &escape);
+    EXPECT_EQ(LabelTexts(window), (std::vector<std::string>{"Calculating a schedule...", "40% completed",
+                                                            "Elapsed time: 1:01", "Nodes explored: 1 234"}));
+    Press(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
     // Seen at once, though the pump interval has not passed.
     EXPECT_EQ(ReportCode(progress), platform::kCalculationStopped);
     EXPECT_EQ(ReportCode(progress), platform::kCalculationStopped);
   }
   EXPECT_EQ(CalculationProgress::Current(), nullptr);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(ProgressWindow(), nullptr);
+}
+
+// Before the progress window shows, a key meant for another window does not
+// reach it: it brings the progress window at once, saying why; Escape there
+// stops the calculation.
+TEST(CalculationProgress, InputElsewhereIsDroppedAndEscapeAnywhereStopsFromTheStart) {
+  StillClock clock;
+  QLineEdit other;
+  other.show();
+  CalculationProgress progress;
+  EXPECT_EQ(ReportCode(progress), -1);
+  Press(&other, Qt::Key_A, "a");
+  EXPECT_TRUE(other.text().isEmpty());
+  ASSERT_TRUE(progress.IsWindowShown());
+  EXPECT_EQ(LabelTexts(ProgressWindow()).back(), CalculationProgress::kBusyText);
+  EXPECT_EQ(ReportCode(progress), -1);
+  Press(&other, Qt::Key_Escape);
+  EXPECT_EQ(ReportCode(progress), platform::kCalculationStopped);
+}
+
+TEST(CalculationProgress, AMinimisedProgressWindowComesBack) {
+  StillClock clock;
+  CalculationProgress progress;
+  clock.now = CalculationProgress::kShowAfterMilliseconds;
+  EXPECT_EQ(ReportCode(progress), -1);
+  QWidget* window = ProgressWindow();
+  ASSERT_NE(window, nullptr);
+  window->showMinimized();
+  clock.now += CalculationProgress::kPumpIntervalMilliseconds;
+  EXPECT_EQ(ReportCode(progress), -1);
+  EXPECT_FALSE(window->isMinimized());
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST(CalculationProgress, OneAtATime) {
+  CalculationProgress progress;
+  EXPECT_THROW(CalculationProgress(), std::logic_error);
+  EXPECT_EQ(CalculationProgress::Current(), &progress);
 }
 
 TEST(CalculationProgress, ReportsWithoutACalculationDoNothing) {
@@ -96,27 +167,203 @@ TEST(CalculationProgress, ReportsWithoutACalculationDoNothing) {
 
 TEST_F(WorkbenchTest, AStopIsSaidInTheStatusBarAndAReasonInWordsInTheBox) {
   ASSERT_TRUE(Start());
-  platform::gui::RunAtCommandBoundary([] { throw platform::SchedulingError(platform::kCalculationStopped, "x"); });
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction,
+                                      [] { throw platform::SchedulingError(platform::kCalculationStopped, "x"); });
   EXPECT_TRUE(m_boxes.Entries().empty());
   EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), platform::gui::kCalculationStoppedText);
 
-  platform::gui::RunAtCommandBoundary([] { throw platform::SchedulingError(5, "The search ran out of room."); });
-  platform::gui::RunAtCommandBoundary([] { throw platform::SchedulingError(5); });
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction,
+                                      [] { throw platform::SchedulingError(5, "The search ran out of room."); });
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [] { throw platform::SchedulingError(5); });
   EXPECT_EQ(m_boxes.Texts(),
             (std::vector<std::string>{
                 "The search ran out of room. No schedule was calculated.",
                 "The scheduling procedure stopped with internal error 5. No schedule was calculated."}));
 }
 
-TEST_F(WorkbenchTest, ClosingTheProgramDuringACalculationIsRefused) {
-  ASSERT_TRUE(Start({std::string(VARNEK_DATA_DIR) + "/psplib/j30/j301_1.rcp"}));
+namespace {
+
+// The item of a menu of the menu bar shown now, with its lists filled.
+QAction* MenuItem(CMainFrame* frame, const std::string& popup, const std::string& item) {
+  frame->GetPopupItems(popup);
+  for (QAction* title : frame->GetWidget()->findChild<QMenuBar*>()->actions()) {
+    if (title->text().toStdString() != popup || title->menu() == nullptr) continue;
+    for (QAction* action : title->menu()->actions())
+      if (action->text().toStdString() == item) return action;
+  }
+  return nullptr;
+}
+
+// Gives `give` once, from inside the calculation under way, as soon as it
+// lets events through.
+class GiveDuringTheCalculation {
+ public:
+  explicit GiveDuringTheCalculation(std::function<void()> give) : m_give(std::move(give)) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      if (CalculationProgress::Current() == nullptr) return;
+      m_timer.stop();
+      m_give();
+      QWidget* window = ProgressWindow();
+      m_saidWhy = window != nullptr && LabelTexts(window).back() == CalculationProgress::kBusyText;
+      m_given = true;
+    });
+    m_timer.start(0);
+  }
+  bool Given() const { return m_given; }
+  bool SaidWhy() const { return m_saidWhy; }
+
+ private:
+  std::function<void()> m_give;
+  QTimer m_timer;
+  bool m_given = false;
+  bool m_saidWhy = false;
+};
+
+// A fake clock that moves on by `step` milliseconds at every reading.
+struct SteppingClock {
+  explicit SteppingClock(long long step) : step(step) {
+    platform::SetClockForTesting([this] { return now += this->step; });
+  }
+  ~SteppingClock() { platform::SetClockForTesting(nullptr); }
+  long long now = 0;
+  long long step;
+};
+
+}  // namespace
+
+// Every way a command reaches the program, given from inside a calculation
+// (tabu search on a clock on which every report lets events through): none
+// runs inside it, so the document and its windows stay for the procedure,
+// which ends and commits its schedule. A refused close says why.
+TEST_F(WorkbenchTest, NothingGivenDuringACalculationRunsInsideIt) {
+  struct EntryPoint {
+    const char* name;
+    std::function<std::function<void()>(CMainFrame*)> prepare;  // returns what gives the command
+    bool saysWhy;
+  };
+  auto menu = [](std::string popup, std::string item) {
+    return [popup, item](CMainFrame* frame) -> std::function<void()> {
+      QAction* action = MenuItem(frame, popup, item);
+      EXPECT_NE(action, nullptr) << item;
+      return [action] {
+        if (action != nullptr) action->trigger();
+      };
+    };
+  };
+  auto networkView = [](CMainFrame* frame) {
+    CView* view = nullptr;
+    for (CMDIChildWnd* child : frame->GetChildren())
+      if (dynamic_cast<CTekenView*>(child->GetActiveView()) != nullptr) view = child->GetActiveView();
+    return view;
+  };
+  const EntryPoint entryPoints[] = {
+      {"menu: Close", menu("&File", "Close"), false},
+      {"menu: Exit", menu("&File", "E&xit"), false},
+      {"menu: Calculate schedule", menu("&Action", "Calculate schedule"), false},
+      {"menu: Export project", menu("&File", "Export project as rcp..."), false},
+      {"menu: Performance summary", menu("&Window", "Show Algorithm Performance Summary Window"), false},
+      {"window list", menu("&Window", "&1 j301_1.rcp"), false},
+      {"recent file",
+       [](CMainFrame* frame) -> std::function<void()> { return [frame] { frame->PostCommand(ID_FILE_MRU_FILE1); }; },
+       false},
+      {"toolbar: Close",
+       [](CMainFrame* frame) -> std::function<void()> {
+         return [frame] { frame->GetToolBar()->PressButton(ID_FILE_CLOSE); };
+       },
+       false},
+      {"shortcut: Ctrl+P",
+       [](CMainFrame* frame) -> std::function<void()> { return [frame] { frame->PressKeys("Ctrl+P"); }; }, false},
+      {"Delete in the network window",
+       [networkView](CMainFrame* frame) -> std::function<void()> {
+         auto* view = dynamic_cast<CTekenView*>(networkView(frame));
+         view->SetSelectedActivity(5);
+         return [view] { Press(view->GetWidget(), Qt::Key_Delete); };
+       },
+       true},
+      {"double click in the network window",
+       [networkView](CMainFrame* frame) -> std::function<void()> {
+         CView* view = networkView(frame);
+         return [view] { view_input::DoubleClick(view->GetWidget(), QPoint(5, 5)); };
+       },
+       true},
+      {"close button of the main window",
+       [](CMainFrame* frame) -> std::function<void()> { return [frame] { frame->GetWidget()->close(); }; }, true},
+      {"close button of the document window",
+       [](CMainFrame* frame) -> std::function<void()> {
+         CMDIChildWnd* child = frame->MDIGetActive();
+         return [child] { child->GetWidget()->close(); };
+       },
+       true},
+  };
+  const std::string path = std::string(VARNEK_DATA_DIR) + "/psplib/j30/j301_1.rcp";
+  for (const EntryPoint& entry : entryPoints) {
+    SCOPED_TRACE(entry.name);
+    Stop();
+    ASSERT_TRUE(Start({path}));
+    m_app->m_selectedAlgorithm = kAlgorithmTabuSearch;
+    m_app->m_tabuTimeLimit = 2.0f;
+    CDURVDoc* document = m_app->GetOpenDocument();
+    const int resourceTypes = document->GetProject()->GetNumberOfResources();
+    platform::gui::ModalDialogScript dialogs;
+    platform::gui::PrintDialogScript printing;
+    GiveDuringTheCalculation give(entry.prepare(Frame()));
+    {
+      SteppingClock clock(25);
+      ASSERT_TRUE(Frame()->ExecuteCommand(ID_CALCULATE_SCHEDULE));
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(give.Given());
+    EXPECT_EQ(give.SaidWhy(), entry.saysWhy);
+    ASSERT_TRUE(m_app->HasOpenDocument());
+    EXPECT_EQ(m_app->GetOpenDocument(), document);
+    EXPECT_TRUE(document->GetProject()->HasSchedule());
+    EXPECT_EQ(document->GetProject()->GetNumberOfActivities(), 32);
+    EXPECT_EQ(Frame()->GetChildren().size(), 1u + resourceTypes);
+    EXPECT_TRUE(m_boxes.Entries().empty()) << m_boxes.Texts().front();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_TRUE(m_files.Requests().empty());
+    EXPECT_EQ(printing.Shown(), 0);
+    EXPECT_EQ(CalculationProgress::Current(), nullptr);
+  }
+}
+
+// During a calculation only painting passes the command boundary; an action
+// never runs inside another, and a window's timer that fell inside a
+// calculation fires again after it.
+TEST(CommandBoundary, OnlyPaintingRunsDuringACalculationAndActionsNeverNest) {
+  std::vector<std::string> ran;
+  auto record = [&ran](const char* what) { return [&ran, what] { ran.push_back(what); }; };
+  using platform::gui::Handler;
+  using platform::gui::RunAtCommandBoundary;
+  RunAtCommandBoundary(Handler::kAction, [&] {
+    RunAtCommandBoundary(Handler::kAction, record("nested action"));
+    RunAtCommandBoundary(Handler::kFollowUp, record("follow-up in an action"));
+    RunAtCommandBoundary(Handler::kPaint, record("paint in an action"));
+  });
   {
     CalculationProgress progress;
-    Frame()->GetWidget()->close();
-    QApplication::processEvents();
-    EXPECT_TRUE(m_app->HasOpenDocument());
-    EXPECT_EQ(Frame()->GetChildren().size(), 1u);
+    for (Handler kind : {Handler::kAction, Handler::kFollowUp}) RunAtCommandBoundary(kind, record("in a calculation"));
+    RunAtCommandBoundary(Handler::kPaint, record("paint in a calculation"));
   }
+  RunAtCommandBoundary(Handler::kAction, record("action after"));
+  EXPECT_EQ(ran, (std::vector<std::string>{"follow-up in an action", "paint in an action", "paint in a calculation",
+                                           "action after"}));
+
+  class TimedWindow : public CWnd {
+   public:
+    TimedWindow() { AttachWidget(new platform::gui::WndWidget(this)); }
+    void OnTimer(UINT) override { ++calls; }
+    int calls = 0;
+  } window;
+  window.SetTimer(1, 0);
+  {
+    StillClock clock;
+    CalculationProgress progress;
+    EXPECT_EQ(ReportCode(progress), -1);
+    EXPECT_EQ(window.calls, 0);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(window.calls, 1);
 }
 
 // Every road that runs a long procedure: the stop ends the run, nothing is
@@ -193,4 +440,32 @@ TEST_F(WorkbenchTest, AStoppedSummaryDrawsNoRunAndNeverRunsAgain) {
   EXPECT_EQ(dc.Texts(), (std::vector<std::string>{kSummaryTitle, "The summary was stopped before its runs ended."}));
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
   EXPECT_FALSE(view->IsComputed());
+}
+
+// Stop and a close of the summary's window in one burst of events: the close
+// is refused while the runs unwind, and the view that records the stop is
+// still there.
+TEST_F(WorkbenchTest, TheSummaryStoppedAndClosedInOneBurstKeepsItsWindowUntilTheRunsHaveUnwound) {
+  ASSERT_TRUE(Start({std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp"}));
+  Frame()->CreatePerformanceView(m_app->m_summaryTemplate, RUNTIME_CLASS(CMakespanView), true, false, 5);
+  CMakespanView* view = nullptr;
+  for (CView* v : m_app->GetOpenDocument()->GetViews())
+    if (auto* summary = dynamic_cast<CMakespanView*>(v)) view = summary;
+  ASSERT_NE(view, nullptr);
+  CMDIChildWnd* window = Frame()->MDIGetActive();
+  GiveDuringTheCalculation burst([window] {
+    QWidget* progress = ProgressWindow();
+    Press(progress != nullptr ? progress : window->GetWidget(), Qt::Key_Escape);
+    window->GetWidget()->close();
+  });
+  view->GetWidget()->repaint();
+  for (int i = 0; i < 100 && !view->HasFailed(); ++i) QApplication::processEvents();
+  ASSERT_TRUE(burst.Given());
+  ASSERT_TRUE(view->HasFailed());
+  EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), platform::gui::kCalculationStoppedText);
+  EXPECT_EQ(Frame()->GetChildren().size(), 2u);
+  // Once the runs have unwound, the window closes as usual.
+  window->GetWidget()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(Frame()->GetChildren().size(), 1u);
 }

@@ -294,6 +294,6 @@ TEST_F(WorkbenchTest, AFailingUpdateHandlerStopsAtTheCommandBoundary) {
 }
 
 TEST_F(WorkbenchTest, AnExceptionOfAnyTypeStopsAtTheCommandBoundary) {
-  EXPECT_NO_THROW(platform::gui::RunAtCommandBoundary([] { throw 7; }));
+  EXPECT_NO_THROW(platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [] { throw 7; }));
   EXPECT_EQ(m_boxes.Entries().size(), 1u);
 }

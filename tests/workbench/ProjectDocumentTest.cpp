@@ -237,7 +237,7 @@ TEST_F(WorkbenchTest, AProceduresInternalErrorStopsAtTheCommandBoundary) {
   document.SetClone(std::make_unique<CProject>(1, std::vector<int>{5}));
   int destroyed = 0;
   document.SetScheduleGenerator(std::make_unique<FixedGenerator>(StartTimeArray{0, 0}, &destroyed, 7));
-  platform::gui::RunAtCommandBoundary([&] { document.CalculateSchedule(); });
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [&] { document.CalculateSchedule(); });
   EXPECT_EQ(destroyed, 1);
   EXPECT_FALSE(document.GetActiveProject()->HasSchedule());
   EXPECT_EQ(
@@ -279,7 +279,8 @@ TEST_F(WorkbenchTest, ADocumentThatFailsWhileLoadingLeavesNothingBehind) {
   ASSERT_TRUE(Start());
   CDocTemplate* docTemplate = m_app->AddDocTemplate(std::make_unique<CMultiDocTemplate>(
       IDR_DURVTYPE, RUNTIME_CLASS(ThrowingDocument), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CTekenView)));
-  platform::gui::RunAtCommandBoundary([&] { docTemplate->OpenDocumentFile("anything.rcp"); });
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction,
+                                      [&] { docTemplate->OpenDocumentFile("anything.rcp"); });
   EXPECT_EQ(m_boxes.Entries().size(), 1u);
   EXPECT_TRUE(docTemplate->GetDocuments().empty());
   EXPECT_TRUE(Frame()->GetChildren().empty());

@@ -27,8 +27,10 @@ std::vector<AlgorithmResult> RunSummary(const CProject& project, const SummaryOp
     for (RuleCode rule = kRuleSPT; rule <= kRuleLFT; ++rule) {
       CSerialScheduleGenerator serial(rule, direction);
       records.push_back({MakespanOf(serial, project, n), kSchemeSerial, direction, rule});
+      if (listeners.afterConstructiveRun) listeners.afterConstructiveRun(static_cast<int>(records.size()));
       CParallelScheduleGenerator parallel(rule, direction);
       records.push_back({MakespanOf(parallel, project, n), kSchemeParallel, direction, rule});
+      if (listeners.afterConstructiveRun) listeners.afterConstructiveRun(static_cast<int>(records.size()));
     }
   }
   if (options.includeOptimal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/Project.h"
@@ -25,11 +26,17 @@ struct SummaryOptions {
   int seconds = 5;  // time limit of the tabu search run
 };
 
-// Not owned; each is handed to its procedure when that one runs.
+// The listeners are not owned; each is handed to its procedure when that one
+// runs. afterConstructiveRun hears, after each of the 42 constructive runs, how
+// many of them have finished, so that the series can show its progress and be
+// stopped by raising from the call.
 struct SummaryListeners {
   CProgressListener* progress = nullptr;
   CTSListener* tabu = nullptr;
+  std::function<void(int finished)> afterConstructiveRun;
 };
+
+constexpr int kSummaryConstructiveRuns = 42;
 
 // The code of the SchedulingError raised when a run finds no schedule: the
 // optimal procedure uses it for the same failure.

@@ -34,6 +34,8 @@ bool CScheduleGenerator::InitResourceProfile(const CProject* project, RemainingC
   profile.m_free.clear();
   if (!IsWithinProfileBudget(project, periods)) return false;
   profile.m_periods = static_cast<int>(periods);
+  // Without resource types the rows are empty, however long the horizon.
+  if (K == 0) return true;
   profile.m_free.resize(static_cast<std::size_t>(periods) * K);
   for (int t = 0; t < profile.m_periods; ++t)
     for (int k = 0; k < K; ++k) profile[t][k] = project->GetAvailability(k);

@@ -171,6 +171,8 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
     if (a < 1 || a > n - 1) throw platform::SchedulingError(kTabuSearchError);
     const int duration = m_durations[a];
     const std::vector<int>& requirement = *m_requirements[a];
+    // An activity that requires nothing fits anywhere, however long it is.
+    const bool requiresCapacity = std::any_of(requirement.begin(), requirement.end(), [](int r) { return r > 0; });
     int es = LatestPredecessorFinish(starts, a);
     for (bool fits = false; !fits;) {
       // An activity that would finish at or beyond the horizon ends the decoding:
@@ -181,7 +183,7 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
       // rules out every start up to it, so the search goes on just after it.
       // This finds the same earliest feasible start as a scan from es upward.
       fits = true;
-      for (int t = es + duration - 1; t >= es && fits; --t) {
+      for (int t = es + duration - 1; requiresCapacity && t >= es && fits; --t) {
         for (int k = 0; k < m_K; ++k) {
           if (requirement[k] > 0 && m_freeCapacity[k * stride + t] < requirement[k]) {
             es = t + 1;

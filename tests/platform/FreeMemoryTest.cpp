@@ -10,6 +10,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 long long ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
   long long pages = 0;
@@ -21,9 +27,7 @@ long long ResidentBytes() {
 }  // namespace
 
 TEST(FreeMemory, FreedBlocksUnderOneStillInUseGoBackToTheSystem) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks in its quarantine";
-#else
+  if (kSanitized) GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks in its quarantine";
   constexpr int kBlocks = 200000;
   constexpr std::size_t kBlockBytes = 1000;
   std::vector<std::unique_ptr<char[]> > blocks(kBlocks);
@@ -37,5 +41,4 @@ TEST(FreeMemory, FreedBlocksUnderOneStillInUseGoBackToTheSystem) {
   const long long before = ResidentBytes();
   platform::ReturnFreeMemoryToSystem();
   EXPECT_LT(ResidentBytes(), before - static_cast<long long>(kBlocks * kBlockBytes / 2));
-#endif
 }

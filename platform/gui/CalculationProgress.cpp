@@ -179,14 +179,16 @@ void CalculationProgress::ShowWindow() {
   layout->addWidget(m_busyLabel);
   auto* buttons = new QDialogButtonBox(m_window.get());
   QPushButton* stop = buttons->addButton("Stop", QDialogButtonBox::RejectRole);
-  stop->setDefault(true);
+  // Only a click, Escape or the close button stop: a Return or a space typed
+  // ahead for some other window must not end a long calculation.
+  stop->setAutoDefault(false);
+  stop->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(buttons);
   // Stop, Escape and the window's close button all reject the dialog.
   QObject::connect(buttons, &QDialogButtonBox::rejected, m_window.get(), &QDialog::reject);
   QObject::connect(m_window.get(), &QDialog::rejected, [this] { RequestStop(); });
   UpdateWindow(platform::ElapsedMilliseconds());
   m_window->show();
-  stop->setFocus();
 }
 
 void CalculationProgress::UpdateWindow(long long now) {

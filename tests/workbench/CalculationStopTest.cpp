@@ -97,7 +97,7 @@ void Press(QWidget* widget, Qt::Key key, const QString& text = QString()) {
 
 }  // namespace
 
-TEST(CalculationProgress, WindowShowsAfterHalfASecondWithTheTimeElapsedAndEscapeThereStops) {
+TEST(CalculationProgress, WindowShowsAfterHalfASecondWithTheTimeElapsedAndOnlyEscapeThereStops) {
   StillClock clock;
   {
     CalculationProgress progress;
@@ -114,7 +114,10 @@ TEST(CalculationProgress, WindowShowsAfterHalfASecondWithTheTimeElapsedAndEscape
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(LabelTexts(window), (std::vector<std::string>{"Calculating a schedule...", "40% completed",
                                                             "Elapsed time: 1:01", "Nodes explored: 1 234"}));
-    Press(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    // A Return or a space typed ahead for another window does not stop it.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) Press(window, key, " ");
+    EXPECT_EQ(ReportCode(progress), -1);
+    Press(window, Qt::Key_Escape);
     // Seen at once, though the pump interval has not passed.
     EXPECT_EQ(ReportCode(progress), platform::kCalculationStopped);
     EXPECT_EQ(ReportCode(progress), platform::kCalculationStopped);

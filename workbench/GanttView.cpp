@@ -4,23 +4,8 @@
 
 #include "platform/gui/DC.h"
 #include "workbench/ChartFrameDrawing.h"
-#include "workbench/DURVDoc.h"
 #include "workbench/computation/ChartPalette.h"
 #include "workbench/computation/GanttGeometry.h"
-
-CGanttView::CGanttView() { InitColors(); }
-
-void CGanttView::InitColors() { m_palette = MakeChartPalette(); }
-
-CDURVDoc* CGanttView::GetDocument() const { return static_cast<CDURVDoc*>(CView::GetDocument()); }
-
-void CGanttView::OnDraw(CDC* dc) {
-  const CDURVDoc* document = GetDocument();
-  if (document == nullptr || document->GetProject() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  DrawGanttChart(dc, *document->GetProject(), client);
-}
 
 void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& client) const {
   const ChartFrame frame = DrawChartFrame(dc, client, "Vertical Gantt Chart");
@@ -29,7 +14,7 @@ void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& c
 
   DrawTimeGrid(dc, geometry.axis.scale, frame.yA, geometry.yTop, makespan);
   CFont tickFont;
-  tickFont.CreatePointFont(100, "");
+  tickFont.CreatePointFont(kChartTickFontTenths, "");
   CFont* previousFont = dc->SelectObject(&tickFont);
   DrawTimeTicks(dc, frame, geometry.axis, makespan);
   for (const GanttBar& bar : geometry.bars) DrawActivityBar(dc, bar, geometry.labelFontTenths);
@@ -37,8 +22,8 @@ void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& c
 }
 
 void CGanttView::DrawActivityBar(CDC* dc, const GanttBar& bar, int labelFontTenths) const {
-  CBrush brush(GetActivityFillColor(m_palette, bar.activity));
-  CPen pen(PS_SOLID, 1, GetActivityOutlineColor(m_palette, bar.activity));
+  CBrush brush(GetActivityFillColor(GetPalette(), bar.activity));
+  CPen pen(PS_SOLID, 1, GetActivityOutlineColor(GetPalette(), bar.activity));
   CFont labelFont;
   labelFont.CreatePointFont(labelFontTenths, "");
   CPen* previousPen = dc->SelectObject(&pen);

@@ -21,7 +21,9 @@ class CChartView : public CView {
 
   // The whole chart of the project in a client rectangle.
   virtual void DrawChart(CDC* dc, const CProject& project, const CRect& client) const = 0;
-  const std::vector<platform::ColorRef>& GetPalette() const { return m_palette; }
+  // The activity's rectangle, outlined and filled in its colours, and its
+  // number at `label` in a font of labelFontTenths tenths of a point.
+  void DrawActivityRectangle(CDC* dc, int activity, const CRect& rect, CPoint label, int labelFontTenths) const;
 
  private:
   void InitColors();

@@ -1,10 +1,7 @@
 #include "workbench/GanttView.h"
 
-#include <string>
-
 #include "platform/gui/DC.h"
 #include "workbench/ChartFrameDrawing.h"
-#include "workbench/computation/ChartPalette.h"
 #include "workbench/computation/GanttGeometry.h"
 
 void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& client) const {
@@ -22,25 +19,13 @@ void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& c
 }
 
 void CGanttView::DrawActivityBar(CDC* dc, const GanttBar& bar, int labelFontTenths) const {
-  CBrush brush(GetActivityFillColor(GetPalette(), bar.activity));
-  CPen pen(PS_SOLID, 1, GetActivityOutlineColor(GetPalette(), bar.activity));
-  CFont labelFont;
-  labelFont.CreatePointFont(labelFontTenths, "");
-  CPen* previousPen = dc->SelectObject(&pen);
-  CBrush* previousBrush = dc->SelectObject(&brush);
-  CFont* previousFont = dc->SelectObject(&labelFont);
-  dc->Rectangle(bar.bar);
-
+  DrawActivityRectangle(dc, bar.activity, bar.bar, bar.label, labelFontTenths);
   CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-  dc->SelectObject(&black);
-  dc->TextOut(bar.label.x, bar.label.y, std::to_string(bar.activity));
-
   CBrush grey(RGB(100, 100, 100));
-  dc->SelectObject(&grey);
+  CPen* previousPen = dc->SelectObject(&black);
+  CBrush* previousBrush = dc->SelectObject(&grey);
   if (bar.earlierBox) dc->Rectangle(*bar.earlierBox);
   if (bar.laterBox) dc->Rectangle(*bar.laterBox);
-
-  dc->SelectObject(previousFont);
   dc->SelectObject(previousBrush);
   dc->SelectObject(previousPen);
 }

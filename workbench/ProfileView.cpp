@@ -5,7 +5,6 @@
 #include "platform/gui/DC.h"
 #include "workbench/ChartFrameDrawing.h"
 #include "workbench/DCTextMeasure.h"
-#include "workbench/computation/ChartPalette.h"
 #include "workbench/computation/ProfileGeometry.h"
 
 namespace {
@@ -66,18 +65,6 @@ void CProfileView::DrawProfile(CDC* dc, const CProject& project, const CRect& cl
 }
 
 void CProfileView::DrawActivityBlocks(CDC* dc, const std::vector<ProfileBlock>& blocks, int labelFontTenths) const {
-  for (const ProfileBlock& block : blocks) {
-    CBrush brush(GetActivityFillColor(GetPalette(), block.activity));
-    CPen pen(PS_SOLID, 1, GetActivityOutlineColor(GetPalette(), block.activity));
-    CFont labelFont;
-    labelFont.CreatePointFont(labelFontTenths, "");
-    CPen* previousPen = dc->SelectObject(&pen);
-    CBrush* previousBrush = dc->SelectObject(&brush);
-    CFont* previousFont = dc->SelectObject(&labelFont);
-    dc->Rectangle(block.rect);
-    dc->TextOut(block.label.x, block.label.y, std::to_string(block.activity));
-    dc->SelectObject(previousFont);
-    dc->SelectObject(previousBrush);
-    dc->SelectObject(previousPen);
-  }
+  for (const ProfileBlock& block : blocks)
+    DrawActivityRectangle(dc, block.activity, block.rect, block.label, labelFontTenths);
 }

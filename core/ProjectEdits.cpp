@@ -10,6 +10,25 @@ bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin
 
 void Erase(std::vector<int>& list, int v) { list.erase(std::remove(list.begin(), list.end(), v), list.end()); }
 
+// Per activity 1, but 0 for `from` and every activity reachable from it along
+// the lists of `arcs` (successor lists search forward, predecessor lists back).
+template <typename Flag>
+std::vector<Flag> FlagUnreachable(const std::vector<std::vector<int>>& arcs, int from) {
+  std::vector<Flag> unreachable(arcs.size(), 1);
+  unreachable[from] = 0;
+  std::vector<int> stack{from};
+  while (!stack.empty()) {
+    const int v = stack.back();
+    stack.pop_back();
+    for (int next : arcs[v])
+      if (unreachable[next]) {
+        unreachable[next] = 0;
+        stack.push_back(next);
+      }
+  }
+  return unreachable;
+}
+
 }  // namespace
 
 std::unique_ptr<CProject> CProject::AddActivity(int duration, std::vector<int> requirements) const {
@@ -128,36 +147,12 @@ void CProject::SetSuccessors(int activity, CountPrefixedList list) {
 
 std::vector<unsigned char> CProject::GetAllowedPredecessors(int activity) const {
   // Everything reachable from the activity would close a cycle.
-  std::vector<unsigned char> allowed(m_n, 1);
-  allowed[activity] = 0;
-  std::vector<int> stack{activity};
-  while (!stack.empty()) {
-    const int v = stack.back();
-    stack.pop_back();
-    for (int s : m_successors[v])
-      if (allowed[s]) {
-        allowed[s] = 0;
-        stack.push_back(s);
-      }
-  }
-  return allowed;
+  return FlagUnreachable<unsigned char>(m_successors, activity);
 }
 
 std::vector<int> CProject::GetAllowedSuccessors(int activity) const {
   // Everything the activity can be reached from would close a cycle.
-  std::vector<int> allowed(m_n, 1);
-  allowed[activity] = 0;
-  std::vector<int> stack{activity};
-  while (!stack.empty()) {
-    const int v = stack.back();
-    stack.pop_back();
-    for (int p : m_predecessors[v])
-      if (allowed[p]) {
-        allowed[p] = 0;
-        stack.push_back(p);
-      }
-  }
-  return allowed;
+  return FlagUnreachable<int>(m_predecessors, activity);
 }
 
 std::vector<int> CProject::CreateUnitRequirements() const { return std::vector<int>(m_K, 1); }

@@ -51,7 +51,7 @@ CActivityPropertiesDialog::CActivityPropertiesDialog(int activity, CProject* pro
       m_w(project->GetWeight(activity)),
       m_activity(activity),
       m_project(project),
-      m_requirements(*project, activity),
+      m_requirements(*project, activity, kLargestEntry),
       m_successorFlags(project->GetNumberOfActivities(), 0) {
   const std::vector<int> allowed = project->GetAllowedSuccessors(activity);
   for (int j = 0; j < static_cast<int>(allowed.size()); ++j)
@@ -81,7 +81,7 @@ void CActivityPropertiesDialog::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_SUCCESSORS, m_successorList);
   DDX_Control(pDX, IDC_ACTIVITY_RESOURCE_TYPE, m_resourceTypeCombo);
-  DDX_CBIndex(pDX, IDC_ACTIVITY_RESOURCE_TYPE, m_selectedResourceType);
+  m_requirements.ExchangeSelectedType(pDX);
   if (pDX->m_bSaveAndValidate) m_caretIndex = m_successorList.GetCaretIndex();
   DDX_Text(pDX, IDC_DURATION, m_duration);
   DDV_MinMaxInt(pDX, m_duration, 0, kLargestEntry);
@@ -96,7 +96,7 @@ void CActivityPropertiesDialog::DoDataExchange(CDataExchange* pDX) {
 BOOL CActivityPropertiesDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   SetDlgItemText(IDC_ACTIVITY_GROUP, "Properties of activity " + std::to_string(m_activity));
-  m_selectedResourceType = m_requirements.FillTypes(*this);
+  m_requirements.FillTypes(*this);
   Spin(IDC_DURATION_SPIN)->SetRange(0, kLargestEntry);
   const int end = m_project->GetNumberOfActivities() - 1;
   for (int j = 0; j < static_cast<int>(m_allowedList.size()); ++j) {
@@ -125,17 +125,9 @@ void CActivityPropertiesDialog::OnDrawItem(int id, CDC* dc, const CRect& rect) {
   if (id == IDC_DENSITY && m_sketchEnabled) DrawDensity(*dc, rect, m_a, m_c, m_b);
 }
 
-void CActivityPropertiesDialog::OnSelchangeResourceType() {
-  UpdateData(TRUE);
-  if (m_selectedResourceType < 0) return;
-  m_requirements.ShowType(*this, m_selectedResourceType);
-}
+void CActivityPropertiesDialog::OnSelchangeResourceType() { m_requirements.OnSelchangeResourceType(*this); }
 
-void CActivityPropertiesDialog::OnChangeRequirement() {
-  if (m_selectedResourceType == -1) return;
-  UpdateData(TRUE);
-  m_requirements.Record(m_selectedResourceType, GetDlgItemText(IDC_REQUIREMENT), kLargestEntry);
-}
+void CActivityPropertiesDialog::OnChangeRequirement() { m_requirements.OnChangeRequirement(*this); }
 
 void CActivityPropertiesDialog::OnSelchangeSuccessors() {
   UpdateData(TRUE);

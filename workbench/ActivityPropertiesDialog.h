@@ -68,7 +68,6 @@ class CActivityPropertiesDialog : public CDialog {
   CListBox m_successorList;
   CComboBox m_resourceTypeCombo;
   int m_duration;
-  int m_selectedResourceType = -1;
   int m_requirement;
   int m_caretIndex = 0;
   int m_a, m_c, m_b, m_w;

@@ -19,7 +19,7 @@ CAddActivityDialog::CAddActivityDialog(int activity, CProject* project, CWnd* pa
       m_project(project),
       m_activity(activity),
       m_predecessorFlags(project->GetNumberOfActivities(), 0),
-      m_requirements(*project, activity) {
+      m_requirements(*project, activity, INT_MAX) {
   const std::vector<unsigned char> allowed = project->GetAllowedPredecessors(activity);
   for (int j = 0; j < static_cast<int>(allowed.size()); ++j)
     if (allowed[j] != 0) m_allowedList.push_back(j);
@@ -36,7 +36,7 @@ void CAddActivityDialog::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ACTIVITY_RESOURCE_TYPE, m_resourceTypeCombo);
   DDX_Control(pDX, IDC_PREDECESSORS, m_predecessorList);
-  DDX_CBIndex(pDX, IDC_ACTIVITY_RESOURCE_TYPE, m_selectedResourceType);
+  m_requirements.ExchangeSelectedType(pDX);
   if (pDX->m_bSaveAndValidate) m_caretIndex = m_predecessorList.GetCaretIndex();
   DDX_Text(pDX, IDC_DURATION, m_duration);
   DDV_MinMaxInt(pDX, m_duration, 0, kLargestDuration);
@@ -48,7 +48,7 @@ BOOL CAddActivityDialog::OnInitDialog() {
   const std::string number = std::to_string(m_activity);
   SetWindowText("Adding activity " + number + "...");
   SetDlgItemText(IDC_ACTIVITY_GROUP, "Properties of activity " + number);
-  m_selectedResourceType = m_requirements.FillTypes(*this);
+  m_requirements.FillTypes(*this);
   static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_DURATION_SPIN))->SetRange(0, kLargestDuration);
   for (int j = 0; j < static_cast<int>(m_allowedList.size()); ++j) {
     const int activity = m_allowedList[j];
@@ -58,17 +58,9 @@ BOOL CAddActivityDialog::OnInitDialog() {
   return TRUE;
 }
 
-void CAddActivityDialog::OnSelchangeResourceType() {
-  UpdateData(TRUE);
-  if (m_selectedResourceType < 0) return;
-  m_requirements.ShowType(*this, m_selectedResourceType);
-}
+void CAddActivityDialog::OnSelchangeResourceType() { m_requirements.OnSelchangeResourceType(*this); }
 
-void CAddActivityDialog::OnChangeRequirement() {
-  if (m_selectedResourceType == -1) return;
-  UpdateData(TRUE);
-  m_requirements.Record(m_selectedResourceType, GetDlgItemText(IDC_REQUIREMENT), INT_MAX);
-}
+void CAddActivityDialog::OnChangeRequirement() { m_requirements.OnChangeRequirement(*this); }
 
 void CAddActivityDialog::OnSelchangePredecessors() {
   UpdateData(TRUE);

@@ -35,7 +35,6 @@ class CAddActivityDialog : public CDialog {
   int m_caretIndex = 0;
   CProject* m_project;  // not owned
   int m_activity;
-  int m_selectedResourceType = -1;
   std::vector<int> m_allowedList;       // activities offered as predecessors, increasing
   std::vector<int> m_predecessorFlags;  // per activity, 1 where chosen
   PendingRequirements m_requirements;

@@ -12,7 +12,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/WinApp.h"
-#include "workbench/ProfileAppearance.h"
+#include "workbench/computation/ProfileAppearance.h"
 
 class CDocTemplate;
 class CProject;

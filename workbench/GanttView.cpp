@@ -1,26 +1,8 @@
 #include "workbench/GanttView.h"
 
-#include <string>
-
 #include "platform/gui/DC.h"
 #include "workbench/ChartFrameDrawing.h"
-#include "workbench/DURVDoc.h"
-#include "workbench/computation/ChartPalette.h"
 #include "workbench/computation/GanttGeometry.h"
-
-CGanttView::CGanttView() { InitColors(); }
-
-void CGanttView::InitColors() { m_palette = MakeChartPalette(); }
-
-CDURVDoc* CGanttView::GetDocument() const { return static_cast<CDURVDoc*>(CView::GetDocument()); }
-
-void CGanttView::OnDraw(CDC* dc) {
-  const CDURVDoc* document = GetDocument();
-  if (document == nullptr || document->GetProject() == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  DrawGanttChart(dc, *document->GetProject(), client);
-}
 
 void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& client) const {
   const ChartFrame frame = DrawChartFrame(dc, client, "Vertical Gantt Chart");
@@ -29,7 +11,7 @@ void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& c
 
   DrawTimeGrid(dc, geometry.axis.scale, frame.yA, geometry.yTop, makespan);
   CFont tickFont;
-  tickFont.CreatePointFont(100, "");
+  tickFont.CreatePointFont(kChartTickFontTenths, "");
   CFont* previousFont = dc->SelectObject(&tickFont);
   DrawTimeTicks(dc, frame, geometry.axis, makespan);
   for (const GanttBar& bar : geometry.bars) DrawActivityBar(dc, bar, geometry.labelFontTenths);
@@ -37,25 +19,13 @@ void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& c
 }
 
 void CGanttView::DrawActivityBar(CDC* dc, const GanttBar& bar, int labelFontTenths) const {
-  CBrush brush(GetActivityFillColor(m_palette, bar.activity));
-  CPen pen(PS_SOLID, 1, GetActivityOutlineColor(m_palette, bar.activity));
-  CFont labelFont;
-  labelFont.CreatePointFont(labelFontTenths, "");
-  CPen* previousPen = dc->SelectObject(&pen);
-  CBrush* previousBrush = dc->SelectObject(&brush);
-  CFont* previousFont = dc->SelectObject(&labelFont);
-  dc->Rectangle(bar.bar);
-
+  DrawActivityRectangle(dc, bar.activity, bar.bar, bar.label, labelFontTenths);
   CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-  dc->SelectObject(&black);
-  dc->TextOut(bar.label.x, bar.label.y, std::to_string(bar.activity));
-
   CBrush grey(RGB(100, 100, 100));
-  dc->SelectObject(&grey);
+  CPen* previousPen = dc->SelectObject(&black);
+  CBrush* previousBrush = dc->SelectObject(&grey);
   if (bar.earlierBox) dc->Rectangle(*bar.earlierBox);
   if (bar.laterBox) dc->Rectangle(*bar.laterBox);
-
-  dc->SelectObject(previousFont);
   dc->SelectObject(previousBrush);
   dc->SelectObject(previousPen);
 }

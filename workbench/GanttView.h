@@ -1,24 +1,15 @@
 #pragma once
 
-#include <vector>
-
 #include "core/Project.h"
-#include "platform/Color.h"
-#include "platform/gui/View.h"
+#include "workbench/ChartView.h"
 
-class CDURVDoc;
 struct GanttBar;
 
 // The vertical Gantt chart of the committed project's current schedule: one bar
 // per real activity, activity 1 in the top row, with grey boxes beside each bar
 // for the span within which it could move, and a marker at the makespan.
-class CGanttView : public CView {
+class CGanttView : public CChartView {
  public:
-  CGanttView();
-
-  CDURVDoc* GetDocument() const;
-  void OnDraw(CDC* dc) override;
-
   // Whether the grey boxes beside the bars show the time windows (after an
   // early- or late-start schedule) or the shift intervals of the schedule.
   void SetShowTimeWindows(bool show) { m_showTimeWindows = show; }
@@ -28,10 +19,11 @@ class CGanttView : public CView {
   void DrawGanttChart(CDC* dc, const CProject& project, const CRect& client) const;
 
  private:
-  void InitColors();
+  void DrawChart(CDC* dc, const CProject& project, const CRect& client) const override {
+    DrawGanttChart(dc, project, client);
+  }
   // One activity's bar in its colours, its label and its grey boxes.
   void DrawActivityBar(CDC* dc, const GanttBar& bar, int labelFontTenths) const;
 
   bool m_showTimeWindows = false;
-  std::vector<platform::ColorRef> m_palette;
 };

@@ -6,6 +6,7 @@
 
 #include "core/ConstructiveScheduleGenerator.h"
 #include "platform/SchedulingError.h"
+#include "workbench/DCTextMeasure.h"
 
 namespace {
 
@@ -80,15 +81,7 @@ void DrawRuleGlyph(CDC& dc, int rule, int xe, int ye, int D) {
 }  // namespace
 
 void DrawSummary(CDC& dc, const CRect& client, const std::vector<AlgorithmResult>& records) {
-  const TextMeasure measure = [&dc](int tenths, const std::string& text) {
-    CFont font;
-    font.CreatePointFont(tenths, "");
-    CFont* previous = dc.SelectObject(&font);
-    const CSize extent = dc.GetTextExtent(text);
-    dc.SelectObject(previous);
-    return extent;
-  };
-  const SummaryGeometry g = ComputeSummaryGeometry(client, records, measure);
+  const SummaryGeometry g = ComputeSummaryGeometry(client, records, MeasureTextOn(dc));
 
   CFont titleFont;
   titleFont.CreatePointFont(kSummaryTitleTenths, "");

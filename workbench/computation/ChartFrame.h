@@ -6,6 +6,8 @@
 // axis along the bottom and a vertical axis at x = kChartAxisX, both with
 // arrowheads, the time ticks and the makespan marker.
 constexpr int kChartAxisX = 50;
+// The size of the tick labels and the level labels, in tenths of a point.
+constexpr int kChartTickFontTenths = 100;
 
 struct ChartFrame {
   int yA;  // the time axis

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Types.h"
 #include "workbench/computation/SummaryRuns.h"
+#include "workbench/computation/TextMeasure.h"
 
 // The layout of the performance summary in a client rectangle, in device
 // pixels (int divisions truncate). The time axis runs along y = yA from x = 50
@@ -27,9 +27,6 @@ struct SummaryGeometry {
   // Where makespan m stands on the axis.
   int X(int makespan) const;
 };
-
-// Height and width of a text in a font of the given size in tenths of a point.
-using TextMeasure = std::function<CSize(int pointTenths, const std::string& text)>;
 
 constexpr int kSummaryTitleTenths = 130;
 constexpr int kSummaryValueTenths = 70;

@@ -91,10 +91,11 @@ TEST_F(RobustDataCommandsTest, AFileThatCannotBeWrittenOrReadIsNamedAndChangesNo
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_READ_ROBUST_DATA));
   EXPECT_EQ(NewBoxes(), (std::vector<std::string>{
                             "The robust scheduling data could not be saved: writing " + missing +
-                                " failed; any file of that name is unchanged.",
+                                " failed because the folder does not exist; any file of that name is unchanged.",
                             "full.txt already exists.\nDo you want to replace it?",
                             "The robust scheduling data could not be saved: writing " + full +
-                                " failed; any file of that name is unchanged.",
+                                " failed because there is no room left on the disk; any file of that name is "
+                                "unchanged.",
                             "The robust scheduling data could not be read: reading " + missing + " failed.",
                             "The robust scheduling data could not be read: reading " + PathOf("") + " failed."}));
   EXPECT_EQ(m_boxes.Entries().back().Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));

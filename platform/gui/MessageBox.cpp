@@ -111,7 +111,9 @@ std::unique_ptr<QDialog> CreateMessageBox(const std::string& text, UINT style) {
 
   auto* body = new QTextEdit;
   body->setReadOnly(true);
-  body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selectable for copying; the keyboard stays with the buttons, so no caret shows.
+  body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  body->setFocusPolicy(Qt::ClickFocus);
   body->setFrameShape(QFrame::NoFrame);
   body->viewport()->setAutoFillBackground(false);
   body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -80,10 +80,10 @@ QStyle::StandardPixmap IconOf(UINT style) {
 void FitToScreen(QTextEdit& body, int reservedHeight, const QRect& screen) {
   QTextDocument& document = *body.document();
   const QFontMetrics metrics(body.font());
-  const int widest = std::min(screen.width() * 2 / 3, metrics.averageCharWidth() * 80);
+  const int widest = std::max(std::min(screen.width() * 2 / 3, metrics.averageCharWidth() * 80), 1);
+  const int narrowest = std::min(metrics.averageCharWidth() * 30, widest);
   document.setTextWidth(-1);
-  const int width = std::clamp(static_cast<int>(std::ceil(document.idealWidth())), metrics.averageCharWidth() * 30,
-                               std::max(widest, 1));
+  const int width = std::clamp(static_cast<int>(std::ceil(document.idealWidth())), narrowest, widest);
   document.setTextWidth(width);
   const int height = static_cast<int>(std::ceil(document.size().height()));
   const int tallest = std::max(screen.height() - reservedHeight, metrics.lineSpacing() * 3);

@@ -57,6 +57,10 @@ void PrintUsage(std::FILE* out) {
   }
 }
 
+// The longest time limit, about 11 days: every procedure converts it to its
+// own units (float seconds, whole seconds, milliseconds) without overflow.
+constexpr double kMostSeconds = 1e6;
+
 // Fills `line`; returns an error message, empty when the command line is sound.
 std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
   std::set<std::string> known{"procedure", "reference", "time-limit"};
@@ -102,7 +106,8 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
     const std::string text = line.options.Get("time-limit", "");
     char* end = nullptr;
     const double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(seconds >= 0)) return "--time-limit needs a number of seconds >= 0";
+    if (text.empty() || *end != '\0' || !(seconds >= 0 && seconds <= kMostSeconds))
+      return "--time-limit needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kMostSeconds));
   }
   return {};
 }
@@ -138,9 +143,25 @@ std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& pat
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status)) {
+      // Entries that cannot be examined (a link that leads in a circle) are no
+      // project files; a folder that cannot be read ends the search.
       std::vector<std::string> found;
-      for (const auto& entry : fs::recursive_directory_iterator(path, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".rcp") found.push_back(entry.path().string());
+      fs::recursive_directory_iterator entry(path, ec);
+      while (!ec && entry != fs::recursive_directory_iterator()) {
+        std::error_code typeError;
+        if (entry->path().extension() == ".rcp" && entry->is_regular_file(typeError))
+          found.push_back(entry->path().string());
+        const fs::path current = entry->path();
+        entry.increment(ec);
+        if (ec) {
+          error = current.string() + ": " + ec.message();
+          return {};
+        }
+      }
+      if (ec) {
+        error = path + ": " + ec.message();
+        return {};
+      }
       if (found.empty()) {
         error = path + ": no .rcp files in this folder";
         return {};
@@ -165,6 +186,8 @@ struct Reference {
 };
 
 std::string LoadReferences(const std::string& path, std::map<std::string, Reference>& references) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return path + (fs::exists(path, ec) ? ": not a regular file" : ": no such file");
   const std::optional<std::string> text = platform::ReadTextFile(path);
   if (!text) return path + ": cannot be read";
   const ReferenceTable table = ReadReferenceTable(*text);
@@ -234,11 +257,12 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
 
   const int n = project.GetNumberOfActivities();
   const bool ok = status == "ok";
-  std::string makespan = "-";
-  // A schedule of the wrong length is reported by the checker; it has no makespan to show.
-  if (hasSchedule && result.startTimes.size() == static_cast<std::size_t>(n))
-    makespan = std::to_string(result.startTimes[n - 1]);
-  if (ok && reference && reference->lower > 0) {
+  // A schedule of the wrong length is reported by the checker, and a run that
+  // keeps no schedule (the summary's) reports its own figures: neither has a
+  // makespan to show or to compare.
+  const bool hasMakespan = hasSchedule && result.startTimes.size() == static_cast<std::size_t>(n);
+  const std::string makespan = hasMakespan ? std::to_string(result.startTimes[n - 1]) : "-";
+  if (ok && hasMakespan && reference && reference->lower > 0) {
     totals.deviationSum += 100.0 * (result.startTimes[n - 1] - reference->lower) / reference->lower;
     ++totals.deviationCount;
   }

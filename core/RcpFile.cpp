@@ -7,49 +7,31 @@
 #include <vector>
 
 #include "core/NetworkCheck.h"
+#include "core/TextTokens.h"
 #include "core/Utilities.h"
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// The whitespace-separated tokens of a project file, read one at a time with
-// their line numbers. The count of tokens still unread bounds every count the
-// file declares, so no array is sized beyond what the text can fill.
+// The tokens of a project file read as ints, with the line of each in the
+// messages. The count of tokens still unread bounds every count the file
+// declares, so no array is sized beyond what the text can fill.
 class RcpTokens {
  public:
-  explicit RcpTokens(std::string_view text) : m_text(text) {
-    bool inToken = false;
-    for (char c : text) {
-      if (IsBlank(c)) {
-        inToken = false;
-      } else if (!inToken) {
-        inToken = true;
-        ++m_remaining;
-      }
-    }
-  }
+  explicit RcpTokens(std::string_view text) : m_tokens(text) {}
 
-  std::int64_t Remaining() const { return m_remaining; }
+  std::int64_t Remaining() const { return m_tokens.Remaining(); }
 
   // Reads the next token as an int; `what` () names the number for the
   // message, built only when there is one.
   template <class What>
   bool ReadInt(int& value, std::string& error, What what) {
-    while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) {
-      if (m_text[m_pos] == '\n') ++m_line;
-      ++m_pos;
-    }
-    if (m_pos == m_text.size()) {
+    std::string_view token;
+    if (!m_tokens.Next(token)) {
       error = "the file ends before " + what();
       return false;
     }
-    const std::size_t begin = m_pos;
-    while (m_pos < m_text.size() && !IsBlank(m_text[m_pos])) ++m_pos;
-    --m_remaining;
-    const std::string_view token(m_text.data() + begin, m_pos - begin);
     if (!ParseInt(token, value)) {
-      error = "line " + std::to_string(m_line) + ": \"" + ShownToken(token) +
+      error = "line " + std::to_string(m_tokens.Line()) + ": \"" + ShownToken(token) +
               "\" is not an integer in the int range (" + what() + ")";
       return false;
     }
@@ -78,10 +60,7 @@ class RcpTokens {
     return true;
   }
 
-  std::string_view m_text;
-  std::size_t m_pos = 0;
-  long long m_line = 1;
-  std::int64_t m_remaining = 0;
+  TextTokens m_tokens;
 };
 
 std::string OfActivity(int i) { return "of activity " + std::to_string(i + 1); }

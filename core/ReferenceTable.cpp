@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -10,19 +9,42 @@
 
 namespace {
 
-// The comma-separated cells of a row, each without the blanks around it.
-std::vector<std::string> Cells(const std::string& row) {
-  std::vector<std::string> cells;
-  std::stringstream stream(row);
-  std::string cell;
-  while (std::getline(stream, cell, ',')) {
-    const std::size_t first = cell.find_first_not_of(" \t");
-    const std::size_t last = cell.find_last_not_of(" \t");
-    cells.push_back(first == std::string::npos ? std::string() : cell.substr(first, last - first + 1));
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits a row into its comma-separated cells, each without the blanks around
+// it. A cell may be quoted: its quotes go, "" inside stands for one quote and
+// a comma inside belongs to the cell. Returns why the row cannot be split, or
+// an empty text.
+std::string SplitCells(std::string_view row, std::vector<std::string>& cells) {
+  cells.clear();
+  std::size_t i = 0;
+  while (true) {
+    while (i < row.size() && IsBlank(row[i])) ++i;
+    std::string cell;
+    if (i < row.size() && row[i] == '"') {
+      for (++i;; ++i) {
+        if (i == row.size()) return "a quoted cell has no closing quote";
+        if (row[i] == '"') {
+          if (i + 1 == row.size() || row[i + 1] != '"') break;
+          ++i;
+        }
+        cell += row[i];
+      }
+      for (++i; i < row.size() && IsBlank(row[i]); ++i) {
+      }
+      if (i < row.size() && row[i] != ',')
+        return "text follows the closing quote of the cell \"" + ShownToken(cell) + "\"";
+    } else {
+      const std::size_t end = std::min(row.find(',', i), row.size());
+      std::size_t last = end;
+      while (last > i && IsBlank(row[last - 1])) --last;
+      cell = row.substr(i, last - i);
+      i = end;
+    }
+    cells.push_back(std::move(cell));
+    if (i == row.size()) return {};
+    ++i;  // past the comma; a row that ends with one has an empty last cell
   }
-  // A row that ends with a comma has an empty last cell.
-  if (!row.empty() && row.back() == ',') cells.emplace_back();
-  return cells;
 }
 
 // Decimal digits only, 0..INT_MAX.
@@ -45,8 +67,10 @@ bool ParseOptimum(std::string_view text, long long& value) {
 
 ReferenceTable ReadReferenceTable(const std::string& text) {
   ReferenceTable table;
-  std::istringstream in(text);
-  std::string row;
+  std::string_view rest = text;
+  // A UTF-8 byte-order mark at the very start, which some editors write, is passed over.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
   int problemColumn = -1, optimumColumn = -1, criticalPathColumn = -1;
   bool header = true;
   std::map<std::string, long long> lineOf;  // of each problem read
@@ -56,11 +80,15 @@ ReferenceTable ReadReferenceTable(const std::string& text) {
     table.error = "line " + std::to_string(line) + ": " + why;
     return table;
   };
-  while (std::getline(in, row)) {
+  std::vector<std::string> cells;
+  while (!rest.empty()) {
+    // A line ends at LF, at CR LF or at a lone CR.
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    const std::string_view row = rest.substr(0, end);
+    rest.remove_prefix(std::min(rest.size(), end + (rest.substr(end, 2) == "\r\n" ? 2 : 1)));
     ++line;
-    if (!row.empty() && row.back() == '\r') row.pop_back();
-    if (row.find_first_not_of(" \t") == std::string::npos) continue;
-    const std::vector<std::string> cells = Cells(row);
+    if (std::all_of(row.begin(), row.end(), IsBlank)) continue;
+    if (const std::string why = SplitCells(row, cells); !why.empty()) return fail(why);
     if (header) {
       for (std::size_t c = 0; c < cells.size(); ++c) {
         if (cells[c] == "problem") problemColumn = static_cast<int>(c);
@@ -93,6 +121,6 @@ ReferenceTable ReadReferenceTable(const std::string& text) {
     lineOf[problem] = line;
     table.rows[problem] = reference;
   }
-  if (header) table.error = "needs the columns problem and optimum";
+  if (header) table.error = "the table is empty";
   return table;
 }

@@ -7,9 +7,11 @@
 // text whose header names the columns "problem", "optimum" and, optionally,
 // "critical_path" (other columns are ignored). The optimum is a number, or
 // "lo..hi" where only bounds are known; numbers are decimal, 0 to INT_MAX.
-// Blanks around a cell do not count; blank lines are passed over. A row that
-// is short, names no problem or one already named, or holds a malformed
-// number refuses the whole table.
+// Blanks around a cell do not count, nor do the quotes of a quoted cell ("pat1"
+// names pat1); blank lines are passed over, as is a UTF-8 byte-order mark at
+// the start; lines end at LF, CR LF or a lone CR. A row that is short, names no
+// problem or one already named, holds a malformed number or an unclosed quote
+// refuses the whole table.
 struct ReferenceRow {
   int criticalPath = -1;       // -1 without that column
   std::string optimumText;     // as written
@@ -18,7 +20,7 @@ struct ReferenceRow {
 
 struct ReferenceTable {
   std::map<std::string, ReferenceRow> rows;  // by problem (file name without extension)
-  std::string error;                         // "line N: why"; empty when the whole table was read
+  std::string error;  // "line N: why", or "the table is empty"; empty when the whole table was read
 };
 
 ReferenceTable ReadReferenceTable(const std::string& text);

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -23,19 +27,82 @@ std::optional<std::size_t>& WriteLimit() {
   return limit;
 }
 
-// Writes all bytes, resuming after interruptions and short writes.
-bool WriteAll(int fd, const std::string& text) {
+// Symbolic links lead on at most this many times before the path counts as a loop.
+constexpr int kMostLinks = 40;
+
+// What the user is doing when an error strikes, for the words of the reason.
+enum class Step { kWriting, kCreating };
+
+WriteFailure Failed(int error, Step step = Step::kWriting) {
+  switch (error) {
+    case ENOSPC:
+      return {"there is no room left on the disk"};
+    case EDQUOT:
+      return {"your disk quota is used up"};
+    case EACCES:
+    case EPERM:
+      return {step == Step::kCreating ? "you have no permission to create a file in that folder"
+                                      : "you have no permission to write that file"};
+    case EROFS:
+      return {"the disk is read-only"};
+    case ENOENT:
+      return {"the folder does not exist"};
+    case ENOTDIR:
+      return {"a part of the path is not a folder"};
+    case ELOOP:
+      return {"its symbolic links lead in a circle"};
+    case ENAMETOOLONG:
+      return {"the name is too long"};
+    case EIO:
+      return {"the disk reported an input/output error"};
+    default:
+      return {std::string("of the system error \"") + std::strerror(error) + "\""};
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Follows the symbolic links at the end of `path` to the name they lead to,
+// which need not exist; false with errno set when the links cannot be read
+// or form a loop.
+bool FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0) return errno == ENOENT;
+    if (!S_ISLNK(status.st_mode)) return true;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return false;
+    if (static_cast<std::size_t>(length) == link.size()) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    link.resize(static_cast<std::size_t>(length));
+    target = link[0] == '/' ? link : FolderOf(target) + "/" + link;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// Writes all bytes from the start of the file, resuming after interruptions
+// and short writes; fails as on a full disk past `limit` bytes.
+bool WriteAll(int fd, std::string_view bytes, std::optional<std::size_t> limit) {
   std::size_t done = 0;
-  while (done < text.size()) {
-    std::size_t chunk = text.size() - done;
-    if (WriteLimit()) {
-      if (done >= *WriteLimit()) {
+  while (done < bytes.size()) {
+    std::size_t chunk = bytes.size() - done;
+    if (limit) {
+      if (done >= *limit) {
         errno = ENOSPC;
         return false;
       }
-      chunk = std::min(chunk, *WriteLimit() - done);
+      chunk = std::min(chunk, *limit - done);
     }
-    const ssize_t written = ::write(fd, text.data() + done, chunk);
+    const ssize_t written = ::pwrite(fd, bytes.data() + done, chunk, static_cast<off_t>(done));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     done += static_cast<std::size_t>(written);
@@ -43,18 +110,112 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// A new file beside `path` that no one else uses, created with the usual
-// permissions; -1 when none can be created.
-int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+bool ReadAll(int fd, std::size_t size, std::string& bytes) {
+  bytes.assign(size, '\0');
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t count = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    done += static_cast<std::size_t>(count);
   }
-  return -1;
+  return true;
+}
+
+// Closes and reports the first error: of the steps before (`written`) or of
+// the close itself.
+bool CloseAfter(int fd, bool written) {
+  const int error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written) errno = error;
+  return written && closed;
+}
+
+// A file that was not there: made at its name and removed again when a write fails.
+std::optional<WriteFailure> WriteNewFile(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return Failed(errno, Step::kCreating);
+  if (CloseAfter(fd, WriteAll(fd, text, WriteLimit()) && ::fsync(fd) == 0)) return std::nullopt;
+  const int error = errno;
+  ::unlink(path.c_str());
+  return Failed(error);
+}
+
+// Makes the rename that put a new file in place survive a power failure. A
+// folder that cannot be opened or synced costs only that, not the save.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The old file stays whole until a complete copy with its mode, owner and
+// group takes its name. Returns false, having changed nothing, when that copy
+// cannot be made in the folder or cannot take the owner and group.
+bool ReplaceBeside(const std::string& path, const struct stat& old, const std::string& text,
+                   std::optional<WriteFailure>& outcome) {
+  const std::string folder = FolderOf(path);
+  std::string temporary = folder + "/.varnek-XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == EACCES || errno == EPERM) return false;
+    outcome = Failed(errno, Step::kCreating);
+    return true;
+  }
+  // The owner goes first: changing it clears set-user-ID bits, which the mode then restores.
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    if (error == EPERM) return false;
+    outcome = Failed(error);
+    return true;
+  }
+  const bool written = ::fchmod(fd, old.st_mode & 07777) == 0 && WriteAll(fd, text, WriteLimit()) && ::fsync(fd) == 0;
+  if (CloseAfter(fd, written) && ::rename(temporary.c_str(), path.c_str()) == 0) {
+    SyncFolder(folder);
+    outcome = std::nullopt;
+    return true;
+  }
+  outcome = Failed(errno);
+  ::unlink(temporary.c_str());
+  return true;
+}
+
+// The file keeps its inode, so its mode, owner, group and every hard link. The
+// room for the whole text is reserved before its first byte is overwritten;
+// a write that fails all the same puts the old bytes back.
+std::optional<WriteFailure> RewriteInPlace(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Failed(errno);
+  struct stat status {};
+  std::string old;
+  if (::fstat(fd, &status) != 0 || !ReadAll(fd, static_cast<std::size_t>(status.st_size), old)) {
+    CloseAfter(fd, false);
+    return Failed(errno);
+  }
+  if (!text.empty()) {
+    if (const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(text.size())); error != 0) {
+      // A reservation that the C library makes by writing may have grown the file.
+      CloseAfter(fd, ::ftruncate(fd, status.st_size) == 0);
+      return Failed(error);
+    }
+  }
+  if (WriteAll(fd, text, WriteLimit()) && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 && ::fsync(fd) == 0)
+    return CloseAfter(fd, true) ? std::nullopt : std::optional<WriteFailure>(Failed(errno));
+  WriteFailure failure = Failed(errno);
+  failure.unchanged =
+      CloseAfter(fd, WriteAll(fd, old, std::nullopt) && ::ftruncate(fd, status.st_size) == 0 && ::fsync(fd) == 0);
+  return failure;
 }
 
 }  // namespace
+
+std::string WriteFailure::Describe(const std::string& path) const {
+  return "writing " + path + " failed because " + reason +
+         (unchanged ? "; any file of that name is unchanged." : "; the file may now be incomplete.");
+}
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
   File file(std::fopen(path.c_str(), "rb"));
@@ -68,17 +229,23 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
   return text;
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text) {
-  std::string temporary;
-  int fd = CreateTemporaryBeside(path, temporary);
-  if (fd < 0) return false;
-  struct stat target {};
-  const bool replaces = ::stat(path.c_str(), &target) == 0;
-  bool written = (!replaces || ::fchmod(fd, target.st_mode & 07777) == 0) && WriteAll(fd, text) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+std::optional<WriteFailure> WriteTextFile(const std::string& path, const std::string& text) {
+  std::string target;
+  if (!FollowLinks(path, target)) return Failed(errno);
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) {
+    if (errno == ENOENT) return WriteNewFile(target, text);
+    return Failed(errno);
+  }
+  if (S_ISDIR(status.st_mode)) return WriteFailure{"it is a folder"};
+  if (!S_ISREG(status.st_mode)) return WriteFailure{"it is not a regular file"};
+  // Whether this user may write the file, as the system decides it.
+  const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (probe < 0) return Failed(errno);
+  ::close(probe);
+  std::optional<WriteFailure> outcome;
+  if (status.st_nlink == 1 && ReplaceBeside(target, status, text, outcome)) return outcome;
+  return RewriteInPlace(target, text);
 }
 
 void SetWriteLimitForTesting(std::optional<std::size_t> bytes) { WriteLimit() = bytes; }

@@ -10,15 +10,32 @@ namespace platform {
 // checked: opening, reading or writing, and closing.
 std::optional<std::string> ReadTextFile(const std::string& path);
 
-// Writes the text to a new file beside the target, flushes it to the disk,
-// closes it and only then renames it over the target, so a write that fails
-// (a full disk, a quota, an I/O error) leaves a file already at the path
-// exactly as it was, and no new file behind. A replaced file's permissions
-// carry over; a new file gets the usual ones.
-bool WriteTextFile(const std::string& path, const std::string& text);
+// Why a save failed, in words for the user.
+struct WriteFailure {
+  std::string reason;     // completes "... failed because ": "there is no room left on the disk"
+  bool unchanged = true;  // false only when a file rewritten in place could not get its old bytes back
 
-// Makes every write fail, as on a full disk, once this many bytes of a file
-// have been written; std::nullopt restores normal writing.
+  // "writing PATH failed because REASON; any file of that name is unchanged."
+  std::string Describe(const std::string& path) const;
+};
+
+// Saves the text at `path` without changing what the path is:
+// - a symbolic link is followed and the file it leads to is written (a
+//   dangling link gets the file it names); the link stays;
+// - a folder, a FIFO, a device and a file the user may not write are refused;
+// - an existing file is replaced by a new file written beside it under a short
+//   temporary name, flushed to the disk and renamed over it, with the old
+//   file's mode, owner and group, so a failed write (a full disk, a quota, an
+//   I/O error) leaves the old file byte for byte and no other file behind;
+// - where that new file cannot be made (a folder that allows no new file) or
+//   cannot take the old owner and group, and for a file with further hard
+//   links, the file is rewritten in place once the room for the whole text is
+//   reserved; a write that fails after that puts the old bytes back.
+// Returns std::nullopt once the text is on the disk.
+std::optional<WriteFailure> WriteTextFile(const std::string& path, const std::string& text);
+
+// Makes every write of a save fail, as on a full disk, once this many bytes of
+// its text have been written; std::nullopt restores normal writing.
 void SetWriteLimitForTesting(std::optional<std::size_t> bytes);
 
 }  // namespace platform

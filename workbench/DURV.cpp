@@ -413,10 +413,8 @@ void CDURVApp::OnExportProjectAsRcp() {
                      nullptr);
   if (dialog.DoModal() != IDOK || !HasOpenDocument()) return;
   const std::string path = dialog.GetPathName();
-  if (!platform::WriteTextFile(path, WriteRcpText(*GetOpenDocument()->GetActiveProject()))) {
-    ShowMessageBox(
-        "The project could not be exported: writing " + path + " failed; any file of that name is unchanged.",
-        MB_OK | MB_ICONEXCLAMATION);
+  if (const auto failure = platform::WriteTextFile(path, WriteRcpText(*GetOpenDocument()->GetActiveProject()))) {
+    ShowMessageBox("The project could not be exported: " + failure->Describe(path), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   ShowMessageBox("Project exported as " + path);

@@ -26,9 +26,8 @@ void CTekenView::OnSaveRobustSchedulingData() {
   CFileDialog dialog = RobustDataFileDialog(false);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
-  if (!platform::WriteTextFile(path, WriteRobustData(*project))) {
-    ShowMessageBox("The robust scheduling data could not be saved: writing " + path +
-                       " failed; any file of that name is unchanged.",
+  if (const auto failure = platform::WriteTextFile(path, WriteRobustData(*project))) {
+    ShowMessageBox("The robust scheduling data could not be saved: " + failure->Describe(path),
                    MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -1,6 +1,9 @@
 #include "platform/gui/Document.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -19,9 +22,15 @@ CDocument::~CDocument() = default;
 
 BOOL CDocument::OnNewDocument() { return TRUE; }
 
+// The path's bytes go to the system as they are, so a name that is not UTF-8
+// opens too. Only a regular file counts: a folder cannot be read and a FIFO
+// would wait for a writer.
 BOOL CDocument::OnOpenDocument(const char* pathName) {
-  QFile file(QString::fromUtf8(pathName));
-  if (!file.open(QIODevice::ReadOnly)) {
+  const int fd = ::open(pathName, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  struct stat status {};
+  const bool readable = fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (fd >= 0) ::close(fd);
+  if (!readable) {
     ShowMessageBox(std::string("Cannot open the file ") + pathName + ".", MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }

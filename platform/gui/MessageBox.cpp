@@ -1,7 +1,17 @@
 #include "platform/gui/MessageBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace platform::gui {
 
@@ -16,40 +26,139 @@ UINT WithDefaultIcon(UINT style) {
   return style | ((style & MB_TYPEMASK) == MB_YESNO ? MB_ICONQUESTION : MB_ICONEXCLAMATION);
 }
 
-int ShowOnScreen(const std::string& text, UINT style) {
-  QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(kCaption);
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
+// Message text is UTF-8; a byte that belongs to no valid UTF-8 sequence (a
+// file name in another encoding, say) shows as \xHH instead of a replacement
+// character, so the user can still tell the name.
+QString ReadableText(const std::string& bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = byteAt(i);
+    const std::size_t length = lead < 0x80         ? 1
+                               : (lead >> 5) == 6  ? 2
+                               : (lead >> 4) == 14 ? 3
+                               : (lead >> 3) == 30 ? 4
+                                                   : 0;
+    bool valid = length > 0 && i + length <= bytes.size();
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      valid = (byteAt(i + k) & 0xC0) == 0x80;
+      code = (code << 6) | (byteAt(i + k) & 0x3F);
+    }
+    // Neither an overlong form, nor a surrogate, nor past the last code point.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && code >= kLeast[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    if (valid) {
+      shown.append(bytes, i, length);
+      i += length;
+    } else {
+      shown += "\\x";
+      shown += kHex[lead >> 4];
+      shown += kHex[lead & 15];
+      ++i;
+    }
+  }
+  return QString::fromStdString(shown);
+}
+
+QStyle::StandardPixmap IconOf(UINT style) {
   switch (style & MB_ICONMASK) {
     case MB_ICONSTOP:
-      box.setIcon(QMessageBox::Critical);
-      break;
+      return QStyle::SP_MessageBoxCritical;
     case MB_ICONQUESTION:
-      box.setIcon(QMessageBox::Question);
-      break;
+      return QStyle::SP_MessageBoxQuestion;
     default:
-      box.setIcon(QMessageBox::Warning);
-      break;
+      return QStyle::SP_MessageBoxWarning;
   }
-  switch (style & MB_TYPEMASK) {
-    case MB_YESNO:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
-      break;
-    default:
-      box.setStandardButtons(QMessageBox::Ok);
-      box.setEscapeButton(QMessageBox::Ok);
-      break;
+}
+
+// The text area's width: the longest line's, within a readable measure and
+// the screen; its height: the whole text's, up to what the screen leaves
+// beside the caption and the buttons. Wider or taller text wraps or scrolls.
+void FitToScreen(QTextEdit& body, int reservedHeight, const QRect& screen) {
+  QTextDocument& document = *body.document();
+  const QFontMetrics metrics(body.font());
+  const int widest = std::max(std::min(screen.width() * 2 / 3, metrics.averageCharWidth() * 80), 1);
+  const int narrowest = std::min(metrics.averageCharWidth() * 30, widest);
+  document.setTextWidth(-1);
+  const int width = std::clamp(static_cast<int>(std::ceil(document.idealWidth())), narrowest, widest);
+  document.setTextWidth(width);
+  const int height = static_cast<int>(std::ceil(document.size().height()));
+  const int tallest = std::max(screen.height() - reservedHeight, metrics.lineSpacing() * 3);
+  const bool scrolls = height > tallest;
+  const int scrollBar = scrolls ? body.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &body) : 0;
+  body.setFixedSize(width + scrollBar, std::min(height, tallest));
+}
+
+int ResultOf(int code, UINT style) {
+  if (code == IDYES || code == IDNO) return code;
+  return (style & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
+}
+
+}  // namespace
+
+std::unique_ptr<QDialog> CreateMessageBox(const std::string& text, UINT style) {
+  auto box = std::make_unique<QDialog>(QApplication::activeWindow());
+  box->setWindowTitle(kCaption);
+  QStyle* look = box->style();
+
+  auto* icon = new QLabel;
+  const int iconSize = look->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+  icon->setPixmap(look->standardIcon(IconOf(style), nullptr, box.get()).pixmap(iconSize, iconSize));
+  icon->setAlignment(Qt::AlignTop);
+
+  auto* body = new QTextEdit;
+  body->setReadOnly(true);
+  // Selectable for copying; the keyboard stays with the buttons, so no caret shows.
+  body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  body->setFocusPolicy(Qt::ClickFocus);
+  body->setFrameShape(QFrame::NoFrame);
+  body->viewport()->setAutoFillBackground(false);
+  body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  body->setLineWrapMode(QTextEdit::WidgetWidth);
+  body->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  body->setPlainText(ReadableText(text));
+
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* first = nullptr;
+  auto add = [&](QDialogButtonBox::StandardButton which, int id) {
+    QPushButton* button = buttons->addButton(which);
+    QObject::connect(button, &QPushButton::clicked, box.get(), [dialog = box.get(), id] { dialog->done(id); });
+    if (first == nullptr) first = button;
+  };
+  if ((style & MB_TYPEMASK) == MB_YESNO) {
+    add(QDialogButtonBox::Yes, IDYES);
+    add(QDialogButtonBox::No, IDNO);
+  } else {
+    add(QDialogButtonBox::Ok, IDOK);
   }
-  switch (box.exec()) {
-    case QMessageBox::Yes:
-      return IDYES;
-    case QMessageBox::No:
-      return IDNO;
-    default:
-      return IDOK;
-  }
+  first->setDefault(true);
+  first->setFocus();
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(icon, 0, Qt::AlignTop);
+  row->addWidget(body);
+  auto* layout = new QVBoxLayout(box.get());
+  layout->addLayout(row);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  const QScreen* screen = box->screen() != nullptr ? box->screen() : QGuiApplication::primaryScreen();
+  const QMargins margins = layout->contentsMargins();
+  const int reserved = margins.top() + margins.bottom() + layout->spacing() + buttons->sizeHint().height() +
+                       look->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get()) +
+                       2 * look->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box.get());
+  FitToScreen(*body, reserved, screen->availableGeometry());
+  return box;
+}
+
+namespace {
+
+int ShowOnScreen(const std::string& text, UINT style) {
+  const std::unique_ptr<QDialog> box = CreateMessageBox(text, style);
+  return ResultOf(box->exec(), style);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/gui/FrameworkTypes.h"
+
+class QDialog;
 
 // The program's message box: caption "VARNEK", the buttons of the style, and
 // its icon; without an icon in the style, OK boxes warn and Yes/No boxes ask.
@@ -11,6 +14,13 @@
 int ShowMessageBox(const std::string& text, UINT style = MB_OK);
 
 namespace platform::gui {
+
+// The box that ShowMessageBox puts on the screen, built and not yet shown. It
+// fits the screen: the text wraps within a readable width, a long token
+// anywhere, and a text taller than the screen scrolls; a byte that belongs to
+// no UTF-8 character shows as \xHH. exec() returns the id of the button
+// pressed, 0 when the box was closed otherwise.
+std::unique_ptr<QDialog> CreateMessageBox(const std::string& text, UINT style);
 
 // Receives every message box instead of the screen while installed.
 class MessageBoxSink {

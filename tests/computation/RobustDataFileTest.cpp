@@ -96,32 +96,41 @@ TEST(RobustDataFile, NumbersAreReadByPositionUpToTheLastActivity) {
   EXPECT_EQ(reading.data.b, (std::vector<int>{0, 8, 4, 0, 0}));
 }
 
-TEST(RobustDataFile, RejectedFilesGiveTheirReasonAndNoReport) {
+// Every refusal names the line or the activity, with any line ends.
+TEST(RobustDataFile, RejectedFilesGiveTheirReasonAndPlaceAndNoReport) {
   struct Case {
     std::string text;
     std::string reason;
+    std::string where;
   } cases[] = {
       // a > c on activity 2 after activity 1's weight was corrected.
       {"0 0 0 0 0\n1 150 2 5 8\n2 5 4 3 6\n3 1 0 0 0\n4 38 0 0 0\n",
-       "not all of the data satisfied the constraint a <= c <= b"},
-      {ChainFile("7 2 5 4"), "not all of the data satisfied the constraint a <= c <= b"},
-      {"0 0 0 0 0\n1 7 2 5 8\n2 5 2 3 4\n3 1 0 0 0\n4 38 0 0\n", "the file holds fewer than 5 groups of five integers"},
-      {"", "the file holds fewer than 5 groups of five integers"},
-      {ChainFile("7 2 5.0 8"), "\"5.0\" is not an integer"},
-      {ChainFile("7 2 five 8"), "\"five\" is not an integer"},
-      {ChainFile("7 2 5 99999999999"), "99999999999 lies outside the range of int"},
+       "not all of the data satisfied the constraint a <= c <= b", "Activity 2, on line 3: a = 4, c = 3, b = 6."},
+      {ChainFile("7 2 5 4"), "not all of the data satisfied the constraint a <= c <= b",
+       "Activity 1, on line 2: a = 2, c = 5, b = 4."},
+      {"0 0 0 0 0\r1 7 2 5 8\r2 5 2 3 4\r\r3 1 0 0 0\r4 38 0 0\r",
+       "the file holds fewer than 5 groups of five integers",
+       "Its last number stands on line 6, in the group of activity 4."},
+      {"", "the file holds fewer than 5 groups of five integers", "The file holds no numbers."},
+      {"0 0 0 0 0\r\n1 7 2\r\n5.0 8\r\n", "\"5.0\" is not an integer", "On line 3, in the group of activity 1."},
+      {ChainFile("7 2 five 8"), "\"five\" is not an integer", "On line 2, in the group of activity 1."},
+      {ChainFile("7 2 5 99999999999"), "99999999999 lies outside the range of int",
+       "On line 2, in the group of activity 1."},
       // Bytes outside printable ASCII are escaped, a long token is cut.
-      {ChainFile("7 2 \x01\xFF\\5\xC3\xA9 8"), "\"\\x01\\xFF\\\\5\\xC3\\xA9\" is not an integer"},
-      {ChainFile("7 2 5 " + std::string(50, '9')), std::string(40, '9') + "... lies outside the range of int"},
-      {ChainFile("7 -2 0 8"), "activity 1 has a negative duration parameter"},
+      {ChainFile("7 2 \x01\xFF\\5\xC3\xA9 8"), "\"\\x01\\xFF\\\\5\\xC3\\xA9\" is not an integer",
+       "On line 2, in the group of activity 1."},
+      {ChainFile("7 2 5 " + std::string(50, '9')), std::string(40, '9') + "... lies outside the range of int",
+       "On line 2, in the group of activity 1."},
+      {ChainFile("7 -2 0 8"), "activity 1 has a negative duration parameter",
+       "Activity 1, on line 2: a = -2, c = 0, b = 8."},
       {"0 0 0 0 0\n1 7 2 5 " + std::to_string(INT_MAX) + "\n2 5 2 3 4\n3 1 0 0 0\n4 38 0 0 0\n",
-       "the parameters b add up to more than the largest integer"},
+       "the parameters b add up to more than the largest integer", "The sum passes it at activity 2, on line 3."},
   };
   const std::unique_ptr<CProject> project = Chain();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const RobustDataReading reading = ReadRobustData(c.text, *project);
-    EXPECT_EQ(reading.rejection, "Invalid input file: " + c.reason + kRejectionTail);
+    EXPECT_EQ(reading.rejection, "Invalid input file: " + c.reason + kRejectionTail + "\n" + c.where + "\n");
     EXPECT_EQ(reading.report, "");
   }
 }

@@ -134,6 +134,19 @@ TEST(RcpFile, RejectsBadFilesWithAMessageThatSaysWhereAndWhat) {
   }
 }
 
+// The bad token stands on line 6 whatever ends the lines: LF, CR LF, a lone
+// CR, or a mix with empty lines; CR LF counts once.
+TEST(RcpFile, LineNumbersHoldForEveryLineEnd) {
+  for (const char* text :
+       {"4 1\n4\n0 0 2 2 3\n3 2 1 4\n\n2 x 1 4\n0 0 0\n",
+        "4 1\r\n4\r\n0 0 2 2 3\r\n3 2 1 4\r\n\r\n2 x 1 4\r\n0 0 0\r\n",
+        "4 1\r4\r0 0 2 2 3\r3 2 1 4\r\r2 x 1 4\r0 0 0\r", "4 1\r\n4\r0 0 2 2 3\n3 2 1 4\r\n\r2 x 1 4\n0 0 0"}) {
+    EXPECT_EQ(ReadRcpText(text).error,
+              "line 6: \"x\" is not an integer in the int range (the requirement of activity 3 of resource type 1)")
+        << text;
+  }
+}
+
 TEST(RcpFile, SkipsAByteOrderMarkAtTheVeryStart) {
   RcpReadResult read = ReadRcpText(
       "\xEF\xBB\xBF"

@@ -20,6 +20,20 @@ TEST(ReferenceTable, ReadsNumbersAndRangesByColumnName) {
   EXPECT_EQ(reordered.rows.at("pat1").criticalPath, -1);
 }
 
+// A byte-order mark, quotes around cells and every kind of line end are read
+// as the data sets' tools and spreadsheets write them.
+TEST(ReferenceTable, ReadsByteOrderMarkQuotesAndEveryLineEnd) {
+  const ReferenceTable table = ReadReferenceTable(
+      "\xEF\xBB\xBF\"problem\",\"optimum\"\r\"pat1\" , 7\n\"pat \"\"2\"\", with "
+      "comma\",\"5..9\"\r\n\rpat3,\"\"\r\"pat4\",1");
+  ASSERT_EQ(table.error, "line 5: the optimum \"\" is neither a number from 0 to 2147483647 nor lo..hi with lo <= hi");
+  const ReferenceTable good = ReadReferenceTable(
+      "\xEF\xBB\xBF\"problem\",\"optimum\"\r\"pat1\" , 7\n\"pat \"\"2\"\", with comma\",\"5..9\"\r\n\r");
+  ASSERT_EQ(good.error, "");
+  EXPECT_EQ(good.rows.at("pat1").optimumLower, 7);
+  EXPECT_EQ(good.rows.at("pat \"2\", with comma").optimumText, "5..9");
+}
+
 // Blanks around any cell are passed over alike.
 TEST(ReferenceTable, AcceptsBlanksAroundCells) {
   const ReferenceTable table = ReadReferenceTable(" problem , optimum\n pat1 ,\t7 \n  \npat2, 5..9\n");
@@ -37,7 +51,10 @@ TEST(ReferenceTable, NamesWhatIsWrongAndWhere) {
     std::string text;
     std::string error;
   } cases[] = {
-      {"", "needs the columns problem and optimum"},
+      {"", "the table is empty"},
+      {" \n\t\r\n", "the table is empty"},
+      {"problem,optimum\n\"pat1,4\n", "line 2: a quoted cell has no closing quote"},
+      {"problem,optimum\n\"pat1\"x,4\n", "line 2: text follows the closing quote of the cell \"pat1\""},
       {"problem,critical_path\np,1\n", "line 1: needs the columns problem and optimum"},
       {"problem,critical_path,optimum\np,1\n", "line 2: short row p,1"},
       {"problem,critical_path,optimum\np,1,x\n", "line 2: the optimum \"x" + kNumber},

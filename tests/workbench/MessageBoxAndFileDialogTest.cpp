@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +32,93 @@ TEST(MessageBox, CaptionIsTheProgramsAndTheIconWarnsUnlessTheStyleNamesOne) {
   EXPECT_EQ(boxes.Entries()[0].Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
   EXPECT_EQ(boxes.Entries()[1].Icon(), static_cast<UINT>(MB_ICONSTOP));
   EXPECT_EQ(boxes.Entries()[2].Icon(), static_cast<UINT>(MB_ICONQUESTION));
+}
+
+namespace {
+
+// The box as the screen shows it, laid out, with its text area.
+struct ShownBox {
+  explicit ShownBox(const std::string& text, UINT style = MB_OK) : box(CreateMessageBox(text, style)) {
+    box->show();
+    QApplication::processEvents();
+    body = box->findChild<QTextEdit*>();
+  }
+  QRect Screen() const { return box->screen()->availableGeometry(); }
+
+  std::unique_ptr<QDialog> box;
+  QTextEdit* body = nullptr;
+};
+
+}  // namespace
+
+// The report of 244 corrections (every weight 500 and every b 0 on a J120
+// project) scrolls inside a box that fits the screen and holds every line.
+TEST(MessageBox, ALongReportScrollsWithinTheScreen) {
+  std::string report = "The following changes were made to the input data:\n\n";
+  for (int i = 0; i < 122; ++i)
+    report += "Weight of activity " + std::to_string(i) + " decreased to 100\nParameter value b of activity " +
+              std::to_string(i) + " increased to 7\n";
+  const ShownBox shown(report);
+  ASSERT_NE(shown.body, nullptr);
+  EXPECT_LE(shown.box->height(), shown.Screen().height());
+  EXPECT_LE(shown.box->width(), shown.Screen().width());
+  EXPECT_GT(shown.body->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(shown.body->toPlainText().toStdString(), report);
+  // A short message needs no scrolling.
+  const ShownBox brief("Robust scheduling data read\n");
+  EXPECT_EQ(brief.body->verticalScrollBar()->maximum(), 0);
+}
+
+// An escaped token of 160 characters and a long path without blanks wrap
+// inside the box: no line is wider than the text area, the closing quote shows.
+TEST(MessageBox, LongTokensWrapInsideTheBox) {
+  const std::string token(160, 'x');
+  for (const std::string& text : {"Invalid input file: line 2: \"" + token + "\" is not an integer",
+                                  "Cannot open the file /" + token + "/" + token + "/project.rcp."}) {
+    const ShownBox shown(text);
+    EXPECT_LE(shown.box->width(), shown.Screen().width());
+    EXPECT_LE(shown.body->document()->size().width(), shown.body->viewport()->width()) << text;
+    EXPECT_GT(shown.body->document()->firstBlock().layout()->lineCount(), 1) << text;
+    EXPECT_EQ(shown.body->toPlainText().toStdString(), text);
+  }
+}
+
+// Bytes that belong to no UTF-8 character (a file name in another encoding)
+// show as \xHH; valid characters, of any length, show as they are.
+TEST(MessageBox, BytesOutsideUtf8ShowAsHex) {
+  const ShownBox shown(
+      "Cannot open the file /tmp/caf\xE9 \xC3\xBC\xF0\x9F\x98\x80 \xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82.rcp.");
+  EXPECT_EQ(shown.body->toPlainText(),
+            QString::fromUtf8("Cannot open the file /tmp/caf\\xE9 \xC3\xBC\xF0\x9F\x98\x80 "
+                              "\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\\xE2\\x82.rcp."));
+}
+
+// On the screen the buttons answer with their ids, and Escape means No in a
+// Yes/No box and OK in an OK box.
+TEST(MessageBox, TheScreensBoxAnswersWithItsButtonsAndEscape) {
+  auto press = [](const QString& button) {
+    QTimer::singleShot(0, [button] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      if (button.isEmpty()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+        return;
+      }
+      for (QPushButton* candidate : box->findChildren<QPushButton*>())
+        if (candidate->text().remove('&') == button) candidate->click();
+    });
+  };
+  press("No");
+  EXPECT_EQ(ShowMessageBox("ask", MB_YESNO), IDNO);
+  press("Yes");
+  EXPECT_EQ(ShowMessageBox("ask", MB_YESNO), IDYES);
+  press("");
+  EXPECT_EQ(ShowMessageBox("ask", MB_YESNO), IDNO);
+  press("OK");
+  EXPECT_EQ(ShowMessageBox("tell"), IDOK);
+  press("");
+  EXPECT_EQ(ShowMessageBox("tell"), IDOK);
 }
 
 TEST(FileDialog, FilterStringsSplitIntoDescriptionAndPatterns) {

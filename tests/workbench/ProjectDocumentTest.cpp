@@ -165,7 +165,7 @@ TEST_F(WorkbenchTest, ExportWritesTheActiveProjectAndReadsBackTheSame) {
 }
 
 // A folder that is missing, or a disk that fills up part-way over an existing
-// file: the message names the path, and the file there stays as it was.
+// file: the message names the path and the reason, and the file there stays as it was.
 TEST_F(WorkbenchTest, AFailedExportNamesThePathAndLeavesTheOldFile) {
   const std::string source = WriteFile("small.rcp", kSmallProject);
   ASSERT_TRUE(Start({source}));
@@ -179,7 +179,9 @@ TEST_F(WorkbenchTest, AFailedExportNamesThePathAndLeavesTheOldFile) {
     // The overwrite prompt comes first for the existing file.
     ASSERT_EQ(m_boxes.Entries().size(), seen + (target == good ? 2 : 1));
     EXPECT_EQ(m_boxes.Entries().back().text,
-              "The project could not be exported: writing " + target + " failed; any file of that name is unchanged.");
+              "The project could not be exported: writing " + target + " failed because " +
+                  (target == good ? "there is no room left on the disk" : "the folder does not exist") +
+                  "; any file of that name is unchanged.");
     EXPECT_EQ(m_boxes.Entries().back().Icon(), MB_ICONEXCLAMATION);
   }
   EXPECT_EQ(ReadAll(good), "2 1\n4 \n0 0 1 2 \n0 0 0 \n");

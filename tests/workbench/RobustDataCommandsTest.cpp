@@ -91,10 +91,11 @@ TEST_F(RobustDataCommandsTest, AFileThatCannotBeWrittenOrReadIsNamedAndChangesNo
   ASSERT_TRUE(Frame()->ExecuteCommand(ID_READ_ROBUST_DATA));
   EXPECT_EQ(NewBoxes(), (std::vector<std::string>{
                             "The robust scheduling data could not be saved: writing " + missing +
-                                " failed; any file of that name is unchanged.",
+                                " failed because the folder does not exist; any file of that name is unchanged.",
                             "full.txt already exists.\nDo you want to replace it?",
                             "The robust scheduling data could not be saved: writing " + full +
-                                " failed; any file of that name is unchanged.",
+                                " failed because there is no room left on the disk; any file of that name is "
+                                "unchanged.",
                             "The robust scheduling data could not be read: reading " + missing + " failed.",
                             "The robust scheduling data could not be read: reading " + PathOf("") + " failed."}));
   EXPECT_EQ(m_boxes.Entries().back().Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
@@ -122,9 +123,11 @@ TEST_F(RobustDataCommandsTest, ARejectedFileShowsOnlyItsReason) {
   Read("0 0 0 0 0\n1 5 1 2\n");
   EXPECT_EQ(NewBoxes(),
             (std::vector<std::string>{"Invalid input file: not all of the data satisfied the constraint a <= c <= b\n"
-                                      "No changes to the project have been made.\n",
+                                      "No changes to the project have been made.\n\n"
+                                      "Activity 1, on line 2: a = 4, c = 3, b = 6.\n",
                                       "Invalid input file: the file holds fewer than 3 groups of five integers\n"
-                                      "No changes to the project have been made.\n"}));
+                                      "No changes to the project have been made.\n\n"
+                                      "Its last number stands on line 2, in the group of activity 1.\n"}));
   EXPECT_FALSE(m_document->IsCloneActive());
 }
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -60,6 +62,19 @@ TEST_F(WorkbenchTest, ARejectedFileOnTheCommandLineEndsTheProgram) {
   ASSERT_EQ(m_boxes.Entries().size(), 2u);
   EXPECT_NE(m_boxes.Entries()[1].text.find(missing), std::string::npos);
   EXPECT_EQ(m_boxes.Entries()[1].Icon(), MB_ICONEXCLAMATION);
+}
+
+// The command line's bytes reach the system as they are: a name that is not
+// UTF-8 opens; a FIFO is refused at once rather than waiting for a writer.
+TEST_F(WorkbenchTest, ANameThatIsNotUtf8OpensAndAFifoIsRefused) {
+  ASSERT_TRUE(Start({WriteFile("caf\xE9.rcp", kSmallProject)}));
+  EXPECT_TRUE(m_app->HasOpenDocument());
+  Stop();
+  const std::string fifo = PathOf("pipe.rcp");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  m_app = std::make_unique<CDURVApp>();
+  EXPECT_EQ(platform::gui::RunApplication(*m_app, {fifo}), 1);
+  EXPECT_EQ(m_boxes.Texts().back(), "Cannot open the file " + fifo + ".");
 }
 
 TEST_F(WorkbenchTest, RecentFilesSurviveARestartAndAFailingEntryIsRemoved) {

@@ -2,9 +2,11 @@
 
 #include <climits>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "core/Project.h"
+#include "core/TextTokens.h"
 #include "core/Utilities.h"
 #include "platform/ParseInteger.h"
 
@@ -18,11 +20,16 @@ std::string Format(const char* format, int first, int second = 0) {
   return text;
 }
 
-RobustDataReading Rejected(const std::string& reason) {
+// The whole message of a refused file; `where` names the line or the
+// activity, on a line of its own after the rest.
+RobustDataReading Rejected(const std::string& reason, const std::string& where) {
   RobustDataReading reading;
-  reading.rejection = "Invalid input file: " + reason + "\nNo changes to the project have been made.\n";
+  reading.rejection =
+      "Invalid input file: " + reason + "\nNo changes to the project have been made.\n\n" + where + "\n";
   return reading;
 }
+
+std::string OnLine(long long line) { return "line " + std::to_string(line); }
 
 // A decimal int as the file holds it, an optional sign and digits only; the
 // reason for refusing the token otherwise.
@@ -52,13 +59,19 @@ RobustDataReading ReadRobustData(const std::string& text, const CProject& projec
   RobustDataReading reading;
   RobustData& data = reading.data;
   data.w.resize(n), data.a.resize(n), data.c.resize(n), data.b.resize(n);
-  std::istringstream stream(text);
-  std::string token;
+  std::vector<long long> lineOf(n);  // where the group of each activity begins
+  TextTokens tokens(text);
+  std::string_view token;
   for (int i = 0; i < n; ++i) {
     int values[5];
-    for (int& value : values) {
-      if (!(stream >> token)) return Rejected(Format("the file holds fewer than %d groups of five integers", n));
-      if (const std::string refused = ParseDecimal(token, value); !refused.empty()) return Rejected(refused);
+    for (int v = 0; v < 5; ++v) {
+      auto inGroup = [&] { return OnLine(tokens.Line()) + ", in the group of activity " + std::to_string(i) + "."; };
+      if (!tokens.Next(token))
+        return Rejected(Format("the file holds fewer than %d groups of five integers", n),
+                        i == 0 && v == 0 ? "The file holds no numbers." : "Its last number stands on " + inGroup());
+      if (v == 0) lineOf[i] = tokens.Line();
+      if (const std::string refused = ParseDecimal(std::string(token), values[v]); !refused.empty())
+        return Rejected(refused, "On " + inGroup());
     }
     data.w[i] = values[1], data.a[i] = values[2], data.c[i] = values[3], data.b[i] = values[4];
   }
@@ -77,9 +90,13 @@ RobustDataReading ReadRobustData(const std::string& text, const CProject& projec
       report += Format("Weight of activity %d decreased to %d\n", i, kLargestWeight);
       changed = true;
     }
+    auto where = [&] {
+      return "Activity " + std::to_string(i) + ", on " + OnLine(lineOf[i]) + ": a = " + std::to_string(data.a[i]) +
+             ", c = " + std::to_string(data.c[i]) + ", b = " + std::to_string(data.b[i]) + ".";
+    };
     if (data.a[i] > data.b[i] || data.c[i] < data.a[i] || data.b[i] < data.c[i])
-      return Rejected("not all of the data satisfied the constraint a <= c <= b");
-    if (data.a[i] < 0) return Rejected(Format("activity %d has a negative duration parameter", i));
+      return Rejected("not all of the data satisfied the constraint a <= c <= b", where());
+    if (data.a[i] < 0) return Rejected(Format("activity %d has a negative duration parameter", i), where());
     if (d < data.a[i]) {
       data.a[i] = d;
       report += Format("Parameter value a of activity %d decreased to %d\n", i, d);
@@ -91,7 +108,9 @@ RobustDataReading ReadRobustData(const std::string& text, const CProject& projec
       changed = true;
     }
     sumOfMaxima += data.b[i];
-    if (sumOfMaxima > INT_MAX) return Rejected("the parameters b add up to more than the largest integer");
+    if (sumOfMaxima > INT_MAX)
+      return Rejected("the parameters b add up to more than the largest integer",
+                      "The sum passes it at activity " + std::to_string(i) + ", on " + OnLine(lineOf[i]) + ".");
   }
   if (changed) reading.report = report;
   return reading;

@@ -31,5 +31,5 @@ struct RobustDataReading {
 // 0..100 and a minimum above, or a maximum below, the activity's duration is
 // moved to it, each with a report line. A file that is short, holds other than
 // decimal ints, breaks a <= c <= b, has a negative a, or whose maxima b sum
-// beyond the int range is refused.
+// beyond the int range is refused; the refusal names the line and the activity.
 RobustDataReading ReadRobustData(const std::string& text, const CProject& project);

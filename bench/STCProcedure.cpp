@@ -112,7 +112,7 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
   auto helper = std::make_unique<CSTCHelperClass>(&project);
   helper->SetBaselineGenerator(createBase());
   const auto analysisBegin = std::chrono::steady_clock::now();
-  if (!helper->AnalyseBaselineSchedule()) return {};
+  helper->AnalyseBaselineSchedule();
   const double analysisMs = MillisecondsSince(analysisBegin);
   const int baselineMakespan = helper->GetBaselineMakespan();
   const int deadline = std::max(baselineMakespan, helper->GetDeadlineForServiceLevel(level));

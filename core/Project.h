@@ -135,12 +135,25 @@ class CProject {
  private:
   CProject() = default;  // filled field by field by Clone and AddActivity
 
-  // The usage of resource type k per period 0..M-1 of a schedule (M its last
-  // entry), and its peak, at least 0.
-  std::vector<int> ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const;
+  // The usage of a resource type from `time` up to the next step's time.
+  struct UsageStep {
+    int time;
+    int usage;
+  };
+  // The usage of resource type k over the periods 0..M-1 of a schedule (M its
+  // last entry) as steps, at most one per start and finish and a last one of
+  // usage 0 at M, so its size follows the activities, not the periods; the
+  // usage is 0 before the first step. And its peak, at least 0.
+  std::vector<UsageStep> ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const;
+  // The first step after period t, or the end.
+  static std::vector<UsageStep>::const_iterator StepAfter(const std::vector<UsageStep>& steps, int t);
   // Whether activity i placed in period t would exceed an availability of the
   // current schedule's usage.
   bool ExceedsAvailability(int i, int t) const;
+  // The first period from lowest on, and the last up to highest, of the run of
+  // periods around t over which the usage of every resource type stays as at t.
+  int FirstPeriodOfSameUsage(int t, int lowest) const;
+  int LastPeriodOfSameUsage(int t, int highest) const;
 
   int m_largestDuration = 0;
   int m_sumOfDurations = 0;
@@ -156,7 +169,7 @@ class CProject {
   std::vector<std::vector<int>> m_requirements;
   std::vector<std::vector<int>> m_successors;
   std::vector<std::vector<int>> m_predecessors;
-  std::vector<std::vector<int>> m_usageProfile;  // [k][t], empty before a schedule
+  std::vector<std::vector<UsageStep>> m_usageProfile;  // [k], empty before a schedule
   StartTimeArray m_startTimes;
   bool m_hasSchedule = false;
   std::vector<std::vector<int>> m_usedResources;  // empty until BuildUsedResourceLists

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/Project.h"
@@ -18,32 +19,63 @@ void CProject::ComputeResourceProfiles() {
   for (int k = 0; k < m_K; ++k) m_usageProfile[k] = ComputeUsage(m_startTimes, k, m_peakUsage[k]);
 }
 
-std::vector<int> CProject::ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const {
+std::vector<CProject::UsageStep> CProject::ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const {
   // Requirements enter at an activity's start and leave at its finish; events
   // outside 0..M-1 are not applied, so an activity of duration 0 never counts.
   const int makespan = std::max(0, startTimes[m_n - 1]);
-  std::vector<int> change(makespan, 0);
+  std::vector<UsageStep> changes;
   for (int i = 0; i < m_n; ++i) {
+    const int requirement = m_requirements[i][k];
+    if (requirement == 0) continue;
     const int start = startTimes[i];
     const int finish = start + m_durations[i];
-    if (start >= 0 && start < makespan) change[start] += m_requirements[i][k];
-    if (finish >= 0 && finish < makespan) change[finish] -= m_requirements[i][k];
+    if (start >= 0 && start < makespan) changes.push_back({start, requirement});
+    if (finish >= 0 && finish < makespan) changes.push_back({finish, -requirement});
   }
+  std::sort(changes.begin(), changes.end(), [](const UsageStep& x, const UsageStep& y) { return x.time < y.time; });
+  std::vector<UsageStep> steps;
   peak = 0;
   int total = 0;
-  for (int t = 0; t < makespan; ++t) {
-    total += change[t];
-    change[t] = total;
-    peak = std::max(peak, total);
+  for (const UsageStep& change : changes) {
+    total += change.usage;
+    if (!steps.empty() && steps.back().time == change.time)
+      steps.back().usage = total;
+    else
+      steps.push_back({change.time, total});
   }
-  return change;
+  for (const UsageStep& step : steps) peak = std::max(peak, step.usage);
+  steps.push_back({makespan, 0});
+  return steps;
+}
+
+std::vector<CProject::UsageStep>::const_iterator CProject::StepAfter(const std::vector<UsageStep>& steps, int t) {
+  return std::upper_bound(steps.begin(), steps.end(), t,
+                          [](int time, const UsageStep& step) { return time < step.time; });
 }
 
 int CProject::GetResourceUsage(int k, int t) const {
   if (k < 0 || k >= static_cast<int>(m_usageProfile.size())) return 0;
-  const std::vector<int>& usage = m_usageProfile[k];
-  if (t < 0 || t >= static_cast<int>(usage.size())) return 0;
-  return usage[t];
+  const std::vector<UsageStep>& steps = m_usageProfile[k];
+  const auto after = StepAfter(steps, t);
+  return after == steps.begin() ? 0 : std::prev(after)->usage;
+}
+
+int CProject::FirstPeriodOfSameUsage(int t, int lowest) const {
+  int first = lowest;
+  for (const std::vector<UsageStep>& steps : m_usageProfile) {
+    const auto after = StepAfter(steps, t);
+    if (after != steps.begin()) first = std::max(first, std::prev(after)->time);
+  }
+  return first;
+}
+
+int CProject::LastPeriodOfSameUsage(int t, int highest) const {
+  int last = highest;
+  for (const std::vector<UsageStep>& steps : m_usageProfile) {
+    const auto after = StepAfter(steps, t);
+    if (after != steps.end()) last = std::min(last, after->time - 1);
+  }
+  return last;
 }
 
 void CProject::AddRequirements(int i, int* perResource) const {
@@ -71,7 +103,8 @@ ShiftInterval CProject::GetShiftInterval(int i, bool timeWindow) const {
   if (start <= latestPredecessorFinish) {
     left = start;
   } else {
-    for (int t = start - 1; t >= latestPredecessorFinish; --t)
+    // The usage is checked once per run of periods of equal usage.
+    for (int t = start - 1; t >= latestPredecessorFinish; t = FirstPeriodOfSameUsage(t, latestPredecessorFinish) - 1)
       if (ExceedsAvailability(i, t)) {
         left = t + 1;
         break;
@@ -84,7 +117,7 @@ ShiftInterval CProject::GetShiftInterval(int i, bool timeWindow) const {
   if (finish >= earliestSuccessorStart) {
     right = finish;
   } else {
-    for (int t = finish; t < earliestSuccessorStart; ++t)
+    for (int t = finish; t < earliestSuccessorStart; t = LastPeriodOfSameUsage(t, earliestSuccessorStart - 1) + 1)
       if (ExceedsAvailability(i, t)) {
         right = t;
         break;

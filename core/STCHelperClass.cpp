@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "core/TopologicalNumbering.h"
@@ -47,27 +49,36 @@ void CSTCHelperClass::SetBaselineGenerator(std::unique_ptr<CScheduleGenerator> g
   m_baselineGenerator = std::move(generator);
 }
 
-bool CSTCHelperClass::AnalyseBaselineSchedule() {
+void CSTCHelperClass::AnalyseBaselineSchedule() {
   m_analysed = false;
   m_n = m_project->GetNumberOfActivities();
   Work work;
   Renumber(work);
   // The robust data are checked before the baseline, which may be costly, is generated.
-  if (!ReadRobustData()) return false;
+  ReadRobustData();
   GenerateBaseline(work);
   BuildResourceFlowNetwork(work);
   ComputeTransitivePredecessors(work);
   ComputeDistances(work);
   SimulateMakespans();
   m_analysed = true;
-  return true;
+}
+
+double CSTCHelperClass::GetMakespanDistribution(int t) const {
+  if (!m_analysed) throw platform::SchedulingError(kSTCNotAnalysed);
+  // The last step at or before t.
+  const auto after = std::upper_bound(m_makespanSteps.begin(), m_makespanSteps.end(), t,
+                                      [](int time, const MakespanStep& step) { return time < step.makespan; });
+  return after == m_makespanSteps.begin() ? 0.0 : std::prev(after)->probability;
 }
 
 int CSTCHelperClass::GetDeadlineForServiceLevel(double level) const {
   if (!m_analysed) throw platform::SchedulingError(kSTCNotAnalysed);
   if (level == 0.0) return m_minimumMakespan;
-  for (int t = m_minimumMakespan; t < m_maximumMakespan; ++t)
-    if (m_distribution[t] + 1e-8 >= level) return t;
+  // F only rises at a step, so the first period that reaches the level is a
+  // step's makespan; the last step, at the maximum, ends the search whatever the level.
+  for (std::size_t s = 0; s + 1 < m_makespanSteps.size(); ++s)
+    if (m_makespanSteps[s].probability + 1e-8 >= level) return m_makespanSteps[s].makespan;
   return m_maximumMakespan;
 }
 
@@ -95,7 +106,7 @@ void CSTCHelperClass::Renumber(Work& work) {
   }
 }
 
-bool CSTCHelperClass::ReadRobustData() {
+void CSTCHelperClass::ReadRobustData() {
   const int n = m_n;
   m_minimumDurations.assign(n, 0);
   m_maximumDurations.assign(n, 0);
@@ -114,14 +125,12 @@ bool CSTCHelperClass::ReadRobustData() {
       throw platform::SchedulingError(kSTCInvalidRobustData);
     horizon += m_maximumDurations[i];
   }
-  // The distribution holds H + 1 entries.
-  if (horizon + 1 <= kDistributionBudgetEntries) return true;
-  platform::Trace(
-      "No schedule: the maximum durations add up to a horizon of %lld periods, whose makespan distribution needs "
-      "%lld MiB, more than the %lld MiB allowed\n",
-      horizon, (horizon + 1) * static_cast<long long>(sizeof(double)) >> 20,
-      kDistributionBudgetEntries * static_cast<long long>(sizeof(double)) >> 20);
-  return false;
+  // A simulated makespan can reach H, the sum of all b, which must be a time.
+  if (horizon > INT_MAX)
+    throw platform::SchedulingError(kSTCInvalidRobustData,
+                                    "The maximum durations (b) of the robust scheduling data add up to more than "
+                                    "the largest integer, " +
+                                        std::to_string(INT_MAX) + ".");
 }
 
 void CSTCHelperClass::GenerateBaseline(Work& work) {
@@ -258,13 +267,10 @@ void CSTCHelperClass::SimulateMakespans() {
     first[p + 1] = static_cast<int>(arcs.size());
   }
 
-  // The distribution counts the makespans first, then accumulates them.
-  m_distribution.assign(static_cast<std::size_t>(horizon) + 1, 0.0);
+  std::vector<int> makespans;
+  makespans.reserve(kSimulationRuns);
   std::vector<int> sampled(n, 0);
   std::vector<int> starts(n, 0);
-  int counted = 0;
-  m_minimumMakespan = INT_MAX;
-  m_maximumMakespan = 0;
   for (int run = 0; run < kSimulationRuns; ++run) {
     for (int j = 1; j < n - 1; ++j) {
       const int a = m_minimumDurations[j];
@@ -293,17 +299,22 @@ void CSTCHelperClass::SimulateMakespans() {
       platform::Trace("ERROR: MS (%d) > horizon (%d)\n", makespan, horizon);
       continue;
     }
-    m_distribution[makespan] += 1.0;
-    ++counted;
-    m_minimumMakespan = std::min(m_minimumMakespan, makespan);
-    m_maximumMakespan = std::max(m_maximumMakespan, makespan);
+    makespans.push_back(makespan);
   }
-  if (counted == 0) throw platform::SchedulingError(kSTCNoSimulatedMakespan);
+  if (makespans.empty()) throw platform::SchedulingError(kSTCNoSimulatedMakespan);
 
+  // Each run adds 0.0001 to F from its makespan on; F is 1 from the largest on.
+  std::sort(makespans.begin(), makespans.end());
+  m_minimumMakespan = makespans.front();
+  m_maximumMakespan = makespans.back();
+  m_makespanSteps.clear();
   double cumulative = 0.0;
-  for (int t = m_minimumMakespan; t < m_maximumMakespan; ++t) {
-    cumulative += m_distribution[t] * 0.0001;
-    m_distribution[t] = cumulative;
+  for (std::size_t from = 0; from < makespans.size();) {
+    const int makespan = makespans[from];
+    std::size_t to = from;
+    while (to < makespans.size() && makespans[to] == makespan) ++to;
+    cumulative += static_cast<double>(to - from) * 0.0001;
+    m_makespanSteps.push_back({makespan, makespan == m_maximumMakespan ? 1.0 : cumulative});
+    from = to;
   }
-  for (int t = m_maximumMakespan; t <= horizon; ++t) m_distribution[t] = 1.0;
 }

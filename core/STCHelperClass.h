@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,10 +9,17 @@
 // Codes of the platform::SchedulingError that the STC procedure raises.
 enum STCErrorCode {
   kSTCInconsistent = 1,         // a distance, slack or probability that cannot be, or a missed deadline
-  kSTCInvalidRobustData = 2,    // some a < 0 or a > b
+  kSTCInvalidRobustData = 2,    // some a < 0 or a > b, or the b add up beyond the range of int
   kSTCNoSimulatedMakespan = 3,  // no simulation run gave a makespan within 0..H
   kSTCNotAnalysed = 4,          // the analysed baseline is asked for before a complete analysis
   kSTCNoBaseline = 5,           // no baseline generator, or it returned no schedule of n start times
+};
+
+// One step of the simulated makespan distribution: F(t) = probability for t
+// from this makespan up to the next step's.
+struct MakespanStep {
+  int makespan;
+  double probability;
 };
 
 // One transfer of resource units in the resource flow network of a baseline:
@@ -35,11 +41,6 @@ struct ResourceFlow {
 class CSTCHelperClass {
  public:
   static constexpr int kSimulationRuns = 10000;
-  // The most entries of the makespan distribution, F(0..H): 128 MiB of
-  // doubles, and as much again for the points the service level dialog draws
-  // from it, so the procedure stays within 256 MiB. H, the sum of the maximum
-  // durations b, grows with the robust data, not with the project.
-  static constexpr std::int64_t kDistributionBudgetEntries = std::int64_t{1} << 24;
 
   // The project is read during the analysis only and must outlive it.
   explicit CSTCHelperClass(const CProject* project);
@@ -51,10 +52,7 @@ class CSTCHelperClass {
   virtual int GetBaselineMakespan() const;
   virtual void SetBaselineGenerator(std::unique_ptr<CScheduleGenerator> generator);
   // Seeds the random stream with 0, generates the baseline and analyses it.
-  // False, with a "No schedule" trace line and nothing analysed, when the
-  // distribution would exceed its budget; this is checked before the baseline
-  // is generated.
-  virtual bool AnalyseBaselineSchedule();
+  virtual void AnalyseBaselineSchedule();
   // The shortest deadline whose simulated probability of completion reaches
   // the level: minMS for level 0, at most maxMS for any level.
   virtual int GetDeadlineForServiceLevel(double level) const;
@@ -88,9 +86,13 @@ class CSTCHelperClass {
 
   int GetMinimumMakespan() const { return m_minimumMakespan; }
   int GetMaximumMakespan() const { return m_maximumMakespan; }
-  // F(t) for t = 0..H (H the sum of all maximum durations): the simulated
-  // probability that the project completes by t.
-  const std::vector<double>& GetMakespanDistribution() const { return m_distribution; }
+  // F(t), the simulated probability that the project completes by t: 0 below
+  // the minimum simulated makespan, 1 from the maximum on.
+  double GetMakespanDistribution(int t) const;
+  // The distribution as one step per distinct simulated makespan, ascending,
+  // the last one at the maximum with probability 1: at most one step per
+  // simulation run, however far the maximum durations b reach.
+  const std::vector<MakespanStep>& GetMakespanSteps() const { return m_makespanSteps; }
 
  private:
   struct Work;  // the arrays that live during one analysis only
@@ -100,7 +102,7 @@ class CSTCHelperClass {
   void BuildResourceFlowNetwork(Work& work);
   void ComputeTransitivePredecessors(Work& work);
   void ComputeDistances(const Work& work);
-  bool ReadRobustData();
+  void ReadRobustData();
   void SimulateMakespans();
 
   const CProject* m_project;
@@ -123,6 +125,6 @@ class CSTCHelperClass {
   int m_maximumMakespan = 0;
   int m_minimumMakespan = 0;
   std::vector<int> m_distances;  // n x n, row u
-  std::vector<double> m_distribution;
+  std::vector<MakespanStep> m_makespanSteps;
   bool m_analysed = false;
 };

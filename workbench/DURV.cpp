@@ -214,20 +214,9 @@ std::unique_ptr<CScheduleGenerator> CDURVApp::CreateSTCGenerator(const CProject&
   if (!baseline) return nullptr;
   auto helper = std::make_unique<CSTCHelperClass>(&project);
   helper->SetBaselineGenerator(std::move(baseline));
-  bool analysed = false;
   {
     platform::gui::CalculationProgress progress;
-    analysed = helper->AnalyseBaselineSchedule();
-  }
-  if (!analysed) {
-    ShowMessageBox(
-        "No schedule was calculated: the maximum durations (b) of the robust scheduling data add up to more "
-        "than " +
-            std::to_string(CSTCHelperClass::kDistributionBudgetEntries - 1) +
-            " periods, the longest horizon over which the STC procedure can simulate the makespan "
-            "distribution within its memory budget.",
-        MB_OK | MB_ICONEXCLAMATION);
-    return nullptr;
+    helper->AnalyseBaselineSchedule();
   }
   CServiceLevelDialog dialog(helper.get());
   if (dialog.DoModal() != IDOK) return nullptr;

@@ -11,11 +11,9 @@
 namespace {
 
 ServiceLevelModel MakeModel(const CSTCHelperClass* helper) {
-  const int maximum = helper->GetMaximumMakespan();
-  return ServiceLevelModel(
-      [helper, maximum](int t) { return t >= maximum ? 1.0 : helper->GetMakespanDistribution()[t]; },
-      [helper](double level) { return helper->GetDeadlineForServiceLevel(level); }, helper->GetBaselineMakespan(),
-      helper->GetMinimumMakespan(), maximum);
+  return ServiceLevelModel([helper](int t) { return helper->GetMakespanDistribution(t); },
+                           [helper](double level) { return helper->GetDeadlineForServiceLevel(level); },
+                           helper->GetBaselineMakespan(), helper->GetMinimumMakespan(), helper->GetMaximumMakespan());
 }
 
 }  // namespace

@@ -212,7 +212,15 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL) {
   if (auto* slider = As<QSlider>(Widget())) {
     QSignalBlocker blocker(slider);
     slider->setRange(minimum, maximum);
-    slider->setPageStep(std::max(1, (maximum - minimum) / 5));
+    const long long span = static_cast<long long>(maximum) - minimum;
+    slider->setPageStep(static_cast<int>(std::max(1LL, span / 5)));
+    // Automatic ticks mark every position, but no more than one per pixel:
+    // the style draws each tick, and a range of millions would cost seconds.
+    if (slider->tickPosition() != QSlider::NoTicks) {
+      const long long length =
+          std::max(1, slider->orientation() == Qt::Horizontal ? slider->width() : slider->height());
+      slider->setTickInterval(static_cast<int>(std::max(1LL, (span + length - 1) / length)));
+    }
   }
 }
 

@@ -81,6 +81,8 @@ class CSpinButtonCtrl : public CControl {
 };
 
 // Horizontal or vertical slider (range 0..100 and position 0 at creation).
+// Automatic ticks stand at every position, or, for a range longer than the
+// slider has pixels, evenly at most one per pixel.
 class CSliderCtrl : public CControl {
  public:
   void SetRange(int minimum, int maximum, BOOL redraw = FALSE);

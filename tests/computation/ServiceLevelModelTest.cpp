@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "workbench/computation/ServiceLevelModel.h"
 
 namespace {
@@ -91,6 +95,40 @@ TEST(ServiceLevelModel, CurveRunsFromWhereItLeavesTheAxisToFullHeightAtTheLarges
   // Computed once: a later call with another area keeps the points.
   model.ComputePoints(0, 10, 10, 10);
   EXPECT_EQ(model.GetPointsX().front(), 80);
+}
+
+// A straight rise from minMS to maxMS over spans of periods narrower and wider
+// than the width of 90 pixels: one point per period while there are fewer
+// periods than columns (the points of every period, as ever), else one per
+// column, at the column's last period.
+TEST(ServiceLevelModel, TheCurveHasOnePointPerPeriodOrAtMostOnePerColumn) {
+  const int width = 90, height = 90;
+  for (int span : {8, 89, 91, 1000, 2000000000}) {
+    SCOPED_TRACE(span);
+    const int minimum = 5, maximum = minimum + span;
+    const ServiceLevelModel::Distribution F = [=](int t) {
+      return t >= maximum ? 1.0 : t < minimum ? 0.0 : (t - minimum + 1.0) / (span + 1.0);
+    };
+    // The curve needs no quantile.
+    ServiceLevelModel model(
+        F, [maximum](double) { return maximum; }, minimum, minimum, maximum);
+    model.ComputePoints(80, width, 200, height);
+    ASSERT_EQ(model.GetFirstTime(), minimum);
+    const std::vector<int>& x = model.GetPointsX();
+    const std::vector<int>& y = model.GetPointsY();
+    ASSERT_EQ(x.size(), static_cast<std::size_t>(std::min(span, width) + 1));
+    EXPECT_EQ(x.back(), 80 + width);
+    EXPECT_EQ(y.back(), 200 - height);
+    if (span < width) {
+      for (int t = minimum; t <= maximum; ++t) {
+        EXPECT_EQ(x[t - minimum], model.X(t, 80, width));
+        EXPECT_EQ(y[t - minimum], 200 - static_cast<int>(std::floor(height * F(t))));
+      }
+    } else {
+      for (int column = 0; column <= width; ++column) EXPECT_EQ(x[column], 80 + column);
+      for (std::size_t i = 1; i < y.size(); ++i) EXPECT_GE(y[i - 1], y[i]);
+    }
+  }
 }
 
 TEST(ServiceLevelModel, DegenerateDistributionsGiveFiniteCoordinates) {

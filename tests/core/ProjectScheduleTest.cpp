@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "ProjectFixtures.h"
@@ -104,4 +106,65 @@ TEST(ProjectSchedule, RequirementsAddAndSubtract) {
   project->SubtractRequirements(1, totals);
   EXPECT_EQ(totals[0], -1);
   EXPECT_EQ(totals[1], -2);
+}
+
+// Usage kept per start and finish answers as the usage summed period by
+// period over the activities running in it, and the shift intervals, which
+// skip over runs of equal usage, end where a period-by-period search on that
+// usage ends; schedules here ignore precedences and availabilities.
+TEST(ProjectSchedule, UsageAndShiftIntervalsAsSummedPeriodByPeriod) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    auto project = RandomForwardProject(seed, 10, 2);
+    const int n = project->GetNumberOfActivities(), K = project->GetNumberOfResources();
+    std::mt19937 random(seed);
+    StartTimeArray starts(n, 0);
+    for (int i = 1; i < n - 1; ++i) {
+      starts[i] = std::uniform_int_distribution<int>(0, 20)(random);
+      starts[n - 1] = std::max(starts[n - 1], starts[i] + project->GetDuration(i));
+    }
+    project->SetSchedule(starts);
+    const int M = starts[n - 1];
+    std::vector<std::vector<int>> usage(K, std::vector<int>(M, 0));
+    for (int i = 0; i < n; ++i)
+      for (int t = starts[i]; t < starts[i] + project->GetDuration(i); ++t)
+        for (int k = 0; k < K; ++k) usage[k][t] += project->GetResourceRequirement(i, k);
+    for (int k = 0; k < K; ++k) {
+      for (int t = -1; t <= M; ++t) EXPECT_EQ(project->GetResourceUsage(k, t), t < 0 || t == M ? 0 : usage[k][t]);
+      EXPECT_EQ(project->GetPeakUsage(k), M == 0 ? 0 : *std::max_element(usage[k].begin(), usage[k].end()));
+    }
+    auto exceeds = [&](int i, int t) {
+      for (int k = 0; k < K; ++k)
+        if (usage[k][t] + project->GetResourceRequirement(i, k) > project->GetAvailability(k)) return true;
+      return false;
+    };
+    for (int i = 1; i < n - 1; ++i) {
+      int latestPredecessorFinish = 0, earliestSuccessorStart = M;
+      for (int p : project->GetPredecessors(i))
+        latestPredecessorFinish = std::max(latestPredecessorFinish, project->GetFinishTime(p));
+      for (int s : project->GetSuccessors(i)) earliestSuccessorStart = std::min(earliestSuccessorStart, starts[s]);
+      const int finish = project->GetFinishTime(i);
+      int left = std::min(starts[i], latestPredecessorFinish);
+      for (int t = starts[i] - 1; t >= latestPredecessorFinish && left < t + 1; --t)
+        if (exceeds(i, t)) left = t + 1;
+      int right = std::max(finish, earliestSuccessorStart);
+      for (int t = finish; t < earliestSuccessorStart && right > t; ++t)
+        if (exceeds(i, t)) right = t;
+      ExpectInterval(project->GetShiftInterval(i, false), left, right);
+    }
+  }
+}
+
+// A schedule with a gap of two thousand million periods keeps a few steps,
+// not one entry per period.
+TEST(ProjectSchedule, AScheduleOfTwoThousandMillionPeriodsIsKeptPerStartAndFinish) {
+  auto project = UsageExample();
+  project->SetSchedule({0, 2000000000, 0, 2000000002});
+  EXPECT_EQ(project->GetPeakUsage(0), 2);
+  for (int t : {0, 1, 2, 1999999999}) EXPECT_EQ(project->GetResourceUsage(0, t), t < 2 ? 2 : 0) << t;
+  for (int t : {2000000000, 2000000001}) EXPECT_EQ(project->GetResourceUsage(0, t), 1) << t;
+  EXPECT_EQ(project->GetResourceUsage(0, 2000000002), 0);
+  // Searched past the gap: 1 fits from period 2 on, 2 until 1 starts.
+  ExpectInterval(project->GetShiftInterval(1, false), 2, 2000000002);
+  ExpectInterval(project->GetShiftInterval(2, false), 0, 2000000000);
 }

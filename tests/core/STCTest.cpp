@@ -4,6 +4,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProjectFixtures.h"
@@ -52,6 +53,13 @@ std::unique_ptr<CProject> WithRobustData(std::unique_ptr<CProject> project, cons
   for (int i = 0; i < project->GetNumberOfActivities(); ++i)
     project->SetActivityRobustData(i, robust[i].w, robust[i].a, robust[i].b, robust[i].c);
   return project;
+}
+
+// The steps of the makespan distribution as (makespan, probability) pairs.
+std::vector<std::pair<int, double>> Steps(const CSTCHelperClass& helper) {
+  std::vector<std::pair<int, double>> steps;
+  for (const MakespanStep& step : helper.GetMakespanSteps()) steps.emplace_back(step.makespan, step.probability);
+  return steps;
 }
 
 std::unique_ptr<CSTCHelperClass> Analyse(const CProject& project, const StartTimeArray& baseline) {
@@ -165,9 +173,9 @@ TEST(STCHelperClass, EqualMinimumAndMaximumDurationsGiveOneStepWithoutDrawing) {
   // Durations as planned: the longest chain 0-2-1-3-5 takes 7.
   EXPECT_EQ(helper->GetMinimumMakespan(), 7);
   EXPECT_EQ(helper->GetMaximumMakespan(), 7);
-  const std::vector<double>& F = helper->GetMakespanDistribution();
-  ASSERT_EQ(F.size(), 9u);  // H = 8
-  for (int t = 0; t < 9; ++t) EXPECT_EQ(F[t], t < 7 ? 0.0 : 1.0) << t;
+  ASSERT_EQ(helper->GetMakespanSteps().size(), 1u);
+  EXPECT_EQ(helper->GetMakespanSteps()[0].makespan, 7);
+  for (int t = -1; t < 10; ++t) EXPECT_EQ(helper->GetMakespanDistribution(t), t < 7 ? 0.0 : 1.0) << t;
   // The analysis seeded the stream with 0 and drew nothing after.
   const int next = platform::Rand();
   platform::SeedRand(0);
@@ -179,24 +187,24 @@ TEST(STCHelperClass, SameProjectGivesTheSameDistributionAndQuantiles) {
   auto first = Analyse(*f.project, f.baseline);
   for (int i = 0; i < 5; ++i) platform::Rand();
   auto second = Analyse(*f.project, f.baseline);
-  EXPECT_EQ(first->GetMakespanDistribution(), second->GetMakespanDistribution());
+  EXPECT_EQ(Steps(*first), Steps(*second));
 
   const CSTCHelperClass& h = *first;
-  const std::vector<double>& F = h.GetMakespanDistribution();
+  auto F = [&h](int t) { return h.GetMakespanDistribution(t); };
   ASSERT_LT(h.GetMinimumMakespan(), h.GetMaximumMakespan());
-  EXPECT_GT(F[h.GetMinimumMakespan()], 0.0);
-  EXPECT_EQ(F[h.GetMinimumMakespan() - 1], 0.0);
-  for (std::size_t t = 1; t < F.size(); ++t) EXPECT_LE(F[t - 1], F[t]);
-  EXPECT_EQ(F.back(), 1.0);
+  EXPECT_GT(F(h.GetMinimumMakespan()), 0.0);
+  EXPECT_EQ(F(h.GetMinimumMakespan() - 1), 0.0);
+  for (int t = 1; t <= 20; ++t) EXPECT_LE(F(t - 1), F(t));
+  EXPECT_EQ(F(h.GetMaximumMakespan()), 1.0);
 
   EXPECT_EQ(h.GetDeadlineForServiceLevel(0.0), h.GetMinimumMakespan());
   EXPECT_LE(h.GetDeadlineForServiceLevel(1.0), h.GetMaximumMakespan());
   EXPECT_EQ(h.GetDeadlineForServiceLevel(1.5), h.GetMaximumMakespan());
   for (double level : {0.01, 0.5, 0.95}) {
     const int t = h.GetDeadlineForServiceLevel(level);
-    EXPECT_GE(F[t] + 1e-8, level);
+    EXPECT_GE(F(t) + 1e-8, level);
     if (t > h.GetMinimumMakespan()) {
-      EXPECT_LT(F[t - 1] + 1e-8, level);
+      EXPECT_LT(F(t - 1) + 1e-8, level);
     }
   }
 }
@@ -222,29 +230,44 @@ TEST(STCHelperClass, RejectsRobustDataTheSimulationCannotUse) {
   }
 }
 
-// The makespan distribution holds H + 1 entries (H the sum of b, 9 without
-// activity 1 here): beyond the budget the analysis refuses before it
-// generates the baseline, with a trace line and no error; at the budget it
-// runs as always.
-TEST(STCHelperClass, RefusesAMakespanDistributionBeyondItsBudget) {
-  const int atBudget = static_cast<int>(CSTCHelperClass::kDistributionBudgetEntries) - 1 - 9;
-  for (int b : {2000000000, INT_MAX - 3, atBudget + 1, atBudget}) {
+// The distribution keeps one step per distinct simulated makespan, so any
+// horizon the robust data reach, up to the largest int, is analysed with at
+// most 10000 steps; beyond that the simulated makespans could leave the range
+// of times, and the analysis refuses in words.
+TEST(STCHelperClass, AnalysesEveryHorizonUpToTheLargestIntInAtMostOneStepPerRun) {
+  const int rest = 9;  // the sum of b without activity 1
+  for (int b : {(1 << 24) - 1 - rest, 1 << 24, 2000000000, INT_MAX - rest}) {
     FlowFixture f;
     f.project->SetActivityRobustData(1, 3, 2, b, 3);
     CSTCHelperClass helper(f.project.get());
     helper.SetBaselineGenerator(std::make_unique<FixedScheduleGenerator>(f.baseline));
-    platform::TraceCapture trace;
-    const bool analysed = helper.AnalyseBaselineSchedule();
-    EXPECT_EQ(analysed, b == atBudget) << b;
-    EXPECT_EQ(helper.IsAnalysed(), analysed) << b;
-    EXPECT_EQ(trace.Text().rfind("No schedule: the maximum durations add up to a horizon of ", 0) == 0, !analysed)
-        << trace.Text();
-    if (!analysed) continue;
-    const std::vector<double>& F = helper.GetMakespanDistribution();
-    EXPECT_EQ(static_cast<std::int64_t>(F.size()), CSTCHelperClass::kDistributionBudgetEntries);
-    EXPECT_LE(helper.GetMaximumMakespan(), atBudget + 9);
-    EXPECT_EQ(F.back(), 1.0);
+    helper.AnalyseBaselineSchedule();
+    ASSERT_TRUE(helper.IsAnalysed()) << b;
+    const std::vector<MakespanStep>& steps = helper.GetMakespanSteps();
+    EXPECT_GT(steps.size(), 1000u) << b;
+    EXPECT_LE(steps.size(), static_cast<std::size_t>(CSTCHelperClass::kSimulationRuns)) << b;
+    EXPECT_LE(helper.GetMaximumMakespan(), b + rest);
+    EXPECT_EQ(helper.GetMakespanDistribution(b + rest), 1.0);
+    EXPECT_EQ(helper.GetDeadlineForServiceLevel(1.0), helper.GetMaximumMakespan());
+    const int median = helper.GetDeadlineForServiceLevel(0.5);
+    EXPECT_GE(helper.GetMakespanDistribution(median) + 1e-8, 0.5) << b;
+    EXPECT_LT(helper.GetMakespanDistribution(median - 1) + 1e-8, 0.5) << b;
   }
+
+  FlowFixture f;
+  f.project->SetActivityRobustData(1, 3, 2, INT_MAX - rest + 1, 3);
+  CSTCHelperClass helper(f.project.get());
+  helper.SetBaselineGenerator(std::make_unique<FixedScheduleGenerator>(f.baseline));
+  try {
+    helper.AnalyseBaselineSchedule();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::SchedulingError& error) {
+    EXPECT_EQ(error.Code(), kSTCInvalidRobustData);
+    EXPECT_EQ(error.Reason(),
+              "The maximum durations (b) of the robust scheduling data add up to more than the largest integer, "
+              "2147483647.");
+  }
+  EXPECT_FALSE(helper.IsAnalysed());
 }
 
 TEST(STCHelperClass, RaisesWithoutBaselineOrAnalysis) {
@@ -429,7 +452,7 @@ TEST(STCOnJ30Sample, AConstructiveBaseGivesTheSameDistributionTwice) {
       platform::Rand();
       auto second = AnalyseWith(*project, base);
       EXPECT_EQ(first->GetBaselineMakespan(), second->GetBaselineMakespan()) << name;
-      EXPECT_EQ(first->GetMakespanDistribution(), second->GetMakespanDistribution()) << name;
+      EXPECT_EQ(Steps(*first), Steps(*second)) << name;
     }
   }
 }

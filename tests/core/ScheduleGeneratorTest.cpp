@@ -149,7 +149,7 @@ TEST(ProjectWithoutResourceTypes, EveryProcedureSchedulesItByItsPrecedences) {
 
     auto helper = std::make_unique<CSTCHelperClass>(project.get());
     helper->SetBaselineGenerator(std::make_unique<CSerialScheduleGenerator>(kRuleLFT, kDirectionForward));
-    ASSERT_TRUE(helper->AnalyseBaselineSchedule());
+    helper->AnalyseBaselineSchedule();
     EXPECT_TRUE(helper->GetResourceFlows().empty());
     const int deadline = std::max(helper->GetBaselineMakespan(), helper->GetDeadlineForServiceLevel(0.95));
     CSTCScheduleGenerator stc;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QSlider>
 #include <QTimer>
 #include <QWidget>
 #include <climits>
@@ -337,6 +338,30 @@ TEST(Notifications, SelectingAnItemOfAMultipleListScrollsItIntoView) {
   dialog.DoModal();
   EXPECT_TRUE(lastVisible);
   EXPECT_FALSE(firstVisibleAfterDeselect);
+}
+
+// A slider with automatic ticks marks every position of a short range, and at
+// most one position per pixel of a range of two thousand million.
+TEST(Slider, AutomaticTicksStandAtMostOnePerPixel) {
+  CProbeDialog dialog;
+  ModalDialogScript script;
+  std::vector<int> intervals;
+  int length = 0;
+  script.Then([&](CDialog&) {
+    auto* slider = qobject_cast<QSlider*>(detail::WidgetOf(&dialog, IDC_SLIDER));
+    length = slider->width();
+    for (int maximum : {50, 2000000005}) {
+      dialog.Slider().SetRange(5, maximum);
+      intervals.push_back(slider->tickInterval());
+    }
+    user::Click(dialog, IDCANCEL);
+  });
+  dialog.DoModal();
+  ASSERT_GT(length, 45);
+  ASSERT_EQ(intervals.size(), 2u);
+  EXPECT_EQ(intervals[0], 1);
+  EXPECT_GE(static_cast<long long>(intervals[1]) * length, 2000000000LL);
+  EXPECT_LT(static_cast<long long>(intervals[1] - 1) * length, 2000000000LL);
 }
 
 TEST(Dialog, AnExceptionOfAHandlerClosesTheDialogAndReachesTheCaller) {

@@ -19,6 +19,7 @@
 #include "workbench/DURVDoc.h"
 #include "workbench/GanttView.h"
 #include "workbench/ProfileView.h"
+#include "workbench/ServiceLevelDialog.h"
 #include "workbench/computation/ProjectStatistics.h"
 #include "workbench/computation/RequirementCheck.h"
 #include "workbench/computation/SummaryRuns.h"
@@ -326,10 +327,11 @@ TEST_F(ScheduleCalculationTest, AnErrorOfAProcedureIsReportedAndNothingIsStoredO
   }
 }
 
-// Robust data whose maxima sum beyond what the makespan simulation may hold
-// stop the STC road after the base dialog, in words, before the service level
-// dialog; nothing is calculated or committed.
-TEST_F(ScheduleCalculationTest, STCRefusesRobustDataBeyondItsMemoryBudgetInWords) {
+// Robust data whose maxima add up to two thousand million periods take the
+// STC road as any other: the service level dialog offers deadlines up to
+// where F reaches 1, and the schedule under the deadline the user picks, here
+// the baseline makespan at the slider's left end, is committed.
+TEST_F(ScheduleCalculationTest, STCTakesRobustDataOfAnyHorizonToTheServiceLevelDialogAndCommits) {
   Open(kTwoActivities);
   m_app->m_selectedAlgorithm = kAlgorithmSTC;
   m_app->m_stcBaseAlgorithm = kAlgorithmConstructive;
@@ -337,15 +339,19 @@ TEST_F(ScheduleCalculationTest, STCRefusesRobustDataBeyondItsMemoryBudgetInWords
   copy->SetActivityRobustData(1, 10, copy->GetDuration(1), 2000000000, copy->GetDuration(1));
   ModalDialogScript script;
   script.Then(Ok);
+  int largestDeadline = 0;
+  script.Then([&](CDialog& d) {
+    largestDeadline = static_cast<CServiceLevelDialog&>(d).GetModel().GetDeadlineMaximum();
+    user::DragSlider(d, IDC_DEADLINE_SLIDER, 0);
+    Ok(d);
+  });
   ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
-  EXPECT_EQ(script.Shown(), std::vector<int>{IDD_HEURISTIC});
-  EXPECT_EQ(m_boxes.Texts(),
-            std::vector<std::string>{"No schedule was calculated: the maximum durations (b) of the robust scheduling "
-                                     "data add up to more than 16777215 periods, the longest horizon over which the "
-                                     "STC procedure can simulate the makespan distribution within its memory budget."});
-  EXPECT_TRUE(Document()->IsCloneActive());
-  EXPECT_FALSE(copy->HasSchedule());
-  EXPECT_EQ(Windows(), 1u);
+  EXPECT_EQ(script.Shown(), (std::vector<int>{IDD_HEURISTIC, IDD_SERVICE_LEVEL}));
+  EXPECT_GT(largestDeadline, 100000000);
+  EXPECT_TRUE(m_boxes.Texts().empty());
+  EXPECT_EQ(Document()->GetProject(), copy);
+  ASSERT_TRUE(copy->HasSchedule());
+  EXPECT_EQ(copy->GetMakespan(), 5);
 }
 
 // A project without resource types: the procedures schedule it by its

@@ -24,6 +24,11 @@ class AnalysedBaseline : public ::testing::Test {
       : m_project(6, 1, {4}, {0, 3, 4, 5, 6, 0}, {{0}, {2}, {3}, {2}, {3}, {0}},
                   {{1, 2, 3, 4}, {5}, {5}, {5}, {5}, {}}),
         m_helper(&m_project) {
+    Analyse();
+  }
+
+  // Analyses again after a change of the robust data.
+  void Analyse() {
     m_helper.SetBaselineGenerator(std::make_unique<CSerialScheduleGenerator>(kRuleSPT, kDirectionForward));
     m_helper.AnalyseBaselineSchedule();
   }
@@ -31,6 +36,14 @@ class AnalysedBaseline : public ::testing::Test {
   CProject m_project;
   CSTCHelperClass m_helper;
 };
+
+// The red lines of a drawing: the curve of the distribution.
+std::vector<DrawRecord> Curve(const CRecordingDC& dc) {
+  std::vector<DrawRecord> red;
+  for (const DrawRecord& line : dc.RecordsOf(DrawRecord::Kind::Line))
+    if (line.pen.m_color == RGB(200, 0, 0)) red.push_back(line);
+  return red;
+}
 
 // Counts the level slider's notifications.
 class CountingServiceLevelDialog : public CServiceLevelDialog {
@@ -83,9 +96,9 @@ TEST_F(AnalysedBaseline, DrawsTheCurveFromTheOriginToFullHeightWithTheDeadlineAn
   dialog.DrawDistribution(&dc, CRect(0, 0, 600, 400));
   const int x0 = 70, yB = 365;
 
-  std::vector<DrawRecord> red, green, dashed;
+  const std::vector<DrawRecord> red = Curve(dc);
+  std::vector<DrawRecord> green, dashed;
   for (const DrawRecord& line : dc.RecordsOf(DrawRecord::Kind::Line)) {
-    if (line.pen.m_color == RGB(200, 0, 0)) red.push_back(line);
     if (line.pen.m_color == RGB(0, 200, 0)) green.push_back(line);
     if (line.pen.m_style == PS_DASH) dashed.push_back(line);
   }
@@ -107,4 +120,34 @@ TEST_F(AnalysedBaseline, DrawsTheCurveFromTheOriginToFullHeightWithTheDeadlineAn
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].rect, CRect(2, 2, 598, 398));
   EXPECT_EQ(fills[0].fill, RGB(212, 208, 200));
+}
+
+// The curve has one point per period while the periods are wider than the
+// pixels and one per pixel column beyond, up to maxima b of two thousand
+// million periods, and always ends at full height in the last column.
+TEST_F(AnalysedBaseline, TheCurveHasAtMostOnePointPerPixelColumn) {
+  const int width = 600 - 10 - 70 - 20;
+  for (int b : {40, 1000, 1 << 24, 2000000000}) {
+    SCOPED_TRACE(b);
+    for (int i = 1; i <= 4; ++i) {
+      const int d = m_project.GetDuration(i);
+      m_project.SetActivityRobustData(i, 5, d, d + b / 4, d);
+    }
+    Analyse();
+    CServiceLevelDialog dialog(&m_helper);
+    CRecordingDC dc;
+    dialog.DrawDistribution(&dc, CRect(0, 0, 600, 400));
+    const std::vector<DrawRecord> red = Curve(dc);
+    const long long periods = m_helper.GetMaximumMakespan() - dialog.GetModel().GetFirstTime() + 1;
+    EXPECT_EQ(static_cast<long long>(red.size()), std::min<long long>(periods, width + 1));
+    for (std::size_t i = 1; i < red.size(); ++i) {
+      EXPECT_EQ(red[i].rect.left, red[i - 1].rect.right);
+      if (i > 1) {
+        EXPECT_LT(red[i - 1].rect.right, red[i].rect.right);
+        EXPECT_GE(red[i - 1].rect.bottom, red[i].rect.bottom);
+      }
+    }
+    EXPECT_EQ(red.back().rect.right, 70 + 10 + width);
+    EXPECT_EQ(red.back().rect.bottom, 10);
+  }
 }

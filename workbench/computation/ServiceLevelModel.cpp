@@ -32,12 +32,29 @@ int ServiceLevelModel::X(int t, int xLeft, int width) const {
 
 void ServiceLevelModel::ComputePoints(int xLeft, int width, int yBottom, int height) {
   if (m_pointsComputed) return;
-  int t = m_minimumMakespan;
-  while (t < m_maximumMakespan && std::floor(height * m_distribution(t)) <= 0) ++t;
-  m_firstTime = std::min(t, m_baselineMakespan);
-  for (int time = m_firstTime; time <= m_maximumMakespan; ++time) {
-    m_pointsX.push_back(X(time, xLeft, width));
+  // F rises with t, so both searches bisect: the first t that leaves the axis
+  // (maxMS when none before it does), and the last t of each column.
+  int first = m_minimumMakespan;
+  for (int last = m_maximumMakespan; first < last;) {
+    const int middle = first + (last - first) / 2;
+    if (std::floor(height * m_distribution(middle)) > 0)
+      last = middle;
+    else
+      first = middle + 1;
+  }
+  m_firstTime = std::min(first, m_baselineMakespan);
+  for (int time = m_firstTime;; ++time) {
+    const int x = X(time, xLeft, width);
+    for (int last = m_maximumMakespan; time < last;) {
+      const int middle = last - (last - time) / 2;
+      if (X(middle, xLeft, width) == x)
+        time = middle;
+      else
+        last = middle - 1;
+    }
+    m_pointsX.push_back(x);
     m_pointsY.push_back(yBottom - static_cast<int>(std::floor(height * m_distribution(time))));
+    if (time == m_maximumMakespan) break;
   }
   m_pointsComputed = true;
 }

@@ -35,7 +35,9 @@ class ServiceLevelModel {
 
   // The curve from t0 to maxMS, where t0 is the first time at which the curve
   // leaves the x axis (maxMS when it never does) or the baseline makespan if
-  // that is earlier; computed once.
+  // that is earlier; computed once. One point per pixel column, at the last
+  // period of the column: one point per period while periods are wider than
+  // pixels, and no more points than columns however many periods there are.
   void ComputePoints(int xLeft, int width, int yBottom, int height);
   bool HasPoints() const { return m_pointsComputed; }
   const std::vector<int>& GetPointsX() const { return m_pointsX; }

@@ -1,7 +1,6 @@
 #include "platform/gui/CalculationProgress.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -29,8 +28,8 @@ namespace {
 
 CalculationProgress* g_current = nullptr;
 
-// The progress window: it keeps to its size and to the screen, since it is
-// the only way to stop the calculation, so a minimised one comes back.
+// The progress window is the only way to stop the calculation, so it comes
+// back as soon as it is minimised.
 class ProgressWindow : public QDialog {
  public:
   using QDialog::QDialog;

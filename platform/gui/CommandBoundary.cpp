@@ -45,8 +45,6 @@ void RunCaught(const std::function<void()>& handler) {
 
 }  // namespace
 
-bool IsActionRunning() { return g_actionRunning; }
-
 void RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
   if (kind != Handler::kPaint && CalculationProgress::Current() != nullptr) return;
   if (kind != Handler::kAction) {

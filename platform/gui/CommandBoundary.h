@@ -30,7 +30,4 @@ enum class Handler {
 // the status bar.
 void RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
 
-// Whether an action is running now.
-bool IsActionRunning();
-
 }  // namespace platform::gui

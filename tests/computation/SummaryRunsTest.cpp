@@ -88,6 +88,27 @@ TEST(SummaryRuns, RunWithoutScheduleRaises) {
   }
 }
 
+// Each constructive run is heard as it ends, so that a long series shows its
+// progress; a raise from the call ends the series there.
+TEST(SummaryRuns, EveryConstructiveRunIsHeardAndARaiseEndsTheSeries) {
+  const std::unique_ptr<CProject> project = ReadRcpText(kOneActivity).project;
+  std::vector<int> heard;
+  SummaryListeners listeners;
+  listeners.afterConstructiveRun = [&heard](int finished) { heard.push_back(finished); };
+  RunSummary(*project, {}, listeners);
+  std::vector<int> expected(kSummaryConstructiveRuns);
+  for (int i = 0; i < kSummaryConstructiveRuns; ++i) expected[i] = i + 1;
+  EXPECT_EQ(heard, expected);
+
+  heard.clear();
+  listeners.afterConstructiveRun = [&heard](int finished) {
+    heard.push_back(finished);
+    if (finished == 5) throw platform::SchedulingError(platform::kCalculationStopped);
+  };
+  EXPECT_THROW(RunSummary(*project, {}, listeners), platform::SchedulingError);
+  EXPECT_EQ(heard.size(), 5u);
+}
+
 TEST(SummaryRuns, LabelsOfEveryCode) {
   const struct {
     AlgorithmResult record;

@@ -421,14 +421,22 @@ TEST_F(WorkbenchTest, AStoppedRunLeavesProjectCopyAndWindowsAsTheyWere) {
   }
 }
 
+// A summary of j1201_1 with the optimal run, which takes minutes.
+class SummaryStopTest : public WorkbenchTest {
+ protected:
+  CMakespanView* OpenSummaryWithTheOptimalRun() {
+    if (!Start({std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp"})) return nullptr;
+    Frame()->CreatePerformanceView(m_app->m_summaryTemplate, RUNTIME_CLASS(CMakespanView), true, false, 5);
+    for (CView* view : m_app->GetOpenDocument()->GetViews())
+      if (auto* summary = dynamic_cast<CMakespanView*>(view)) return summary;
+    return nullptr;
+  }
+};
+
 // The summary keeps its window, shows that it was stopped and draws none of
 // the runs that finished before.
-TEST_F(WorkbenchTest, AStoppedSummaryDrawsNoRunAndNeverRunsAgain) {
-  ASSERT_TRUE(Start({std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp"}));
-  Frame()->CreatePerformanceView(m_app->m_summaryTemplate, RUNTIME_CLASS(CMakespanView), true, false, 5);
-  CMakespanView* view = nullptr;
-  for (CView* v : m_app->GetOpenDocument()->GetViews())
-    if (auto* summary = dynamic_cast<CMakespanView*>(v)) view = summary;
+TEST_F(SummaryStopTest, AStoppedSummaryDrawsNoRunAndNeverRunsAgain) {
+  CMakespanView* view = OpenSummaryWithTheOptimalRun();
   ASSERT_NE(view, nullptr);
   StopAsSoonAsRunning stop;
   view->GetWidget()->repaint();
@@ -448,12 +456,8 @@ TEST_F(WorkbenchTest, AStoppedSummaryDrawsNoRunAndNeverRunsAgain) {
 // Stop and a close of the summary's window in one burst of events: the close
 // is refused while the runs unwind, and the view that records the stop is
 // still there.
-TEST_F(WorkbenchTest, TheSummaryStoppedAndClosedInOneBurstKeepsItsWindowUntilTheRunsHaveUnwound) {
-  ASSERT_TRUE(Start({std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp"}));
-  Frame()->CreatePerformanceView(m_app->m_summaryTemplate, RUNTIME_CLASS(CMakespanView), true, false, 5);
-  CMakespanView* view = nullptr;
-  for (CView* v : m_app->GetOpenDocument()->GetViews())
-    if (auto* summary = dynamic_cast<CMakespanView*>(v)) view = summary;
+TEST_F(SummaryStopTest, StoppedAndClosedInOneBurstTheWindowStaysUntilTheRunsHaveUnwound) {
+  CMakespanView* view = OpenSummaryWithTheOptimalRun();
   ASSERT_NE(view, nullptr);
   CMDIChildWnd* window = Frame()->MDIGetActive();
   GiveDuringTheCalculation burst([window] {

@@ -92,6 +92,13 @@ std::string CountOf(long long count, const char* singular, const char* plural) {
   return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
 
+std::string GroupDigits(long long count) {
+  std::string digits = std::to_string(count);
+  const int first = count < 0 ? 1 : 0;
+  for (int i = static_cast<int>(digits.size()) - 3; i > first; i -= 3) digits.insert(i, " ");
+  return digits;
+}
+
 std::string PrintableText(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown;

@@ -46,6 +46,8 @@ platform::ColorRef BlendColors(platform::ColorRef a, platform::ColorRef b);
 
 // A count with its noun in the right number: "1 resource type", "2 resource types".
 std::string CountOf(long long count, const char* singular, const char* plural);
+// A count in groups of three digits, "12 345 678", read at a glance.
+std::string GroupDigits(long long count);
 
 // Text as a message may quote it: every byte outside printable ASCII (a
 // control character, a byte of a multi-byte character) as \xHH and the

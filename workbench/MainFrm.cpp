@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Utilities.h"
 #include "platform/Trace.h"
 #include "platform/gui/CalculationProgress.h"
 #include "platform/gui/DocTemplate.h"
@@ -15,17 +16,8 @@
 #include "workbench/ProfileView.h"
 
 namespace {
-
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-// "12 345 678": a large count read at a glance.
-std::string GroupDigits(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, " ");
-  return digits;
 }
-
-}  // namespace
 
 int CMainFrame::OnCreate() {
   if (CMDIFrameWnd::OnCreate() == -1) return -1;

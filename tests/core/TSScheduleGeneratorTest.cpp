@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakeClock.h"
 #include "ProjectFixtures.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/Project.h"
@@ -55,17 +56,6 @@ std::string Describe(const std::vector<Event>& events) {
   for (const Event& e : events) text += std::string(1, e.kind) + std::to_string(e.value) + " ";
   return text;
 }
-
-// A fake clock that advances by `step` milliseconds at every reading; `now`
-// can also be moved by hand.
-struct FakeClock {
-  explicit FakeClock(long long step) : step(step) {
-    platform::SetClockForTesting([this] { return now += this->step; });
-  }
-  ~FakeClock() { platform::SetClockForTesting(nullptr); }
-  long long now = 0;
-  long long step;
-};
 
 // A chain of `realActivities` activities of duration 1 without requirements.
 std::unique_ptr<CProject> Chain(int realActivities) {

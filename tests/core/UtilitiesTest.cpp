@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/Utilities.h"
@@ -103,4 +104,10 @@ TEST(Utilities, RecordComparators) {
   EXPECT_EQ(CompareInts(&ints[0], &ints[1]), -1);
   EXPECT_EQ(CompareInts(&ints[1], &ints[0]), 1);
   EXPECT_EQ(CompareInts(&ints[0], &ints[2]), 0);
+}
+
+TEST(Utilities, GroupDigitsInThrees) {
+  const std::pair<long long, const char*> cases[] = {
+      {0, "0"}, {999, "999"}, {1000, "1 000"}, {4329355, "4 329 355"}, {-123456, "-123 456"}, {-12, "-12"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(GroupDigits(count), text) << count;
 }

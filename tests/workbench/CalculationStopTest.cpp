@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "FakeClock.h"
 #include "ViewInput.h"
 #include "WorkbenchFixture.h"
 #include "platform/Clock.h"
@@ -36,15 +37,6 @@
 using platform::gui::CalculationProgress;
 
 namespace {
-
-// A fake clock that stands still until moved.
-struct StillClock {
-  StillClock() {
-    platform::SetClockForTesting([this] { return now; });
-  }
-  ~StillClock() { platform::SetClockForTesting(nullptr); }
-  long long now = 0;
-};
 
 // The code a report raises, or -1 when it raises nothing.
 int ReportCode(CalculationProgress& progress) {
@@ -98,7 +90,7 @@ void Press(QWidget* widget, Qt::Key key, const QString& text = QString()) {
 }  // namespace
 
 TEST(CalculationProgress, WindowShowsAfterHalfASecondWithTheTimeElapsedAndOnlyEscapeThereStops) {
-  StillClock clock;
+  FakeClock clock;
   {
     CalculationProgress progress;
     EXPECT_EQ(CalculationProgress::Current(), &progress);
@@ -130,7 +122,7 @@ TEST(CalculationProgress, WindowShowsAfterHalfASecondWithTheTimeElapsedAndOnlyEs
 // reach it: it brings the progress window at once, saying why; Escape there
 // stops the calculation.
 TEST(CalculationProgress, InputElsewhereIsDroppedAndEscapeAnywhereStopsFromTheStart) {
-  StillClock clock;
+  FakeClock clock;
   QLineEdit other;
   other.show();
   CalculationProgress progress;
@@ -145,7 +137,7 @@ TEST(CalculationProgress, InputElsewhereIsDroppedAndEscapeAnywhereStopsFromTheSt
 }
 
 TEST(CalculationProgress, AMinimisedProgressWindowComesBack) {
-  StillClock clock;
+  FakeClock clock;
   CalculationProgress progress;
   clock.now = CalculationProgress::kShowAfterMilliseconds;
   EXPECT_EQ(ReportCode(progress), -1);
@@ -220,16 +212,6 @@ class GiveDuringTheCalculation {
   QTimer m_timer;
   bool m_given = false;
   bool m_saidWhy = false;
-};
-
-// A fake clock that moves on by `step` milliseconds at every reading.
-struct SteppingClock {
-  explicit SteppingClock(long long step) : step(step) {
-    platform::SetClockForTesting([this] { return now += this->step; });
-  }
-  ~SteppingClock() { platform::SetClockForTesting(nullptr); }
-  long long now = 0;
-  long long step;
 };
 
 }  // namespace
@@ -311,7 +293,7 @@ TEST_F(WorkbenchTest, NothingGivenDuringACalculationRunsInsideIt) {
     platform::gui::PrintDialogScript printing;
     GiveDuringTheCalculation give(entry.prepare(Frame()));
     {
-      SteppingClock clock(25);
+      FakeClock clock(25);
       ASSERT_TRUE(Frame()->ExecuteCommand(ID_CALCULATE_SCHEDULE));
     }
     QApplication::processEvents();
@@ -360,7 +342,7 @@ TEST(CommandBoundary, OnlyPaintingRunsDuringACalculationAndActionsNeverNest) {
   } window;
   window.SetTimer(1, 0);
   {
-    StillClock clock;
+    FakeClock clock;
     CalculationProgress progress;
     EXPECT_EQ(ReportCode(progress), -1);
     EXPECT_EQ(window.calls, 0);

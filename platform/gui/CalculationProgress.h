@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/GuiLayer.h"
+
 class QDialog;
 class QLabel;
 class QObject;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gui/CmdUI.h"
+#include "platform/gui/GuiLayer.h"
 #include "platform/gui/Object.h"
 
 // An object that handles commands by id. Derived classes fill their message map

@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 // The state an update handler gives one command: enabled and checked. A menu
 // item, toolbar button or shortcut reads it after the handler ran.

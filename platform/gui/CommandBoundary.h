@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/gui/GuiLayer.h"
+
 namespace platform::gui {
 
 // The status-bar text of a calculation the user stopped.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/GuiLayer.h"
 #include "platform/gui/Wnd.h"
 
 class CFrameWnd;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 class CDialog;
 class QWidget;

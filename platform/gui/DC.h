@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 #include "platform/gui/FrameworkTypes.h"
 #include "platform/gui/GdiObjects.h"
+#include "platform/gui/GuiLayer.h"
 
 // A device context: the selected pen, brush and font, the text colours and the
 // current position, and the drawing operations. Rectangles exclude their right

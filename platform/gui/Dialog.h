@@ -7,6 +7,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/DialogTemplate.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 #include "platform/gui/Wnd.h"
 
 class CDataExchange;

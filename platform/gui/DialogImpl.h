@@ -13,6 +13,7 @@
 
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/GuiLayer.h"
 
 // Layer-internal: the Qt side of CDialog. Only platform/gui includes this.
 namespace platform::gui::detail {

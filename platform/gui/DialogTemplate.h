@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/GuiLayer.h"
+
 // A dialog as a resource describes it: caption, font and controls, every
 // position and size in dialog units (a quarter of the font's average character
 // width horizontally, an eighth of its height vertically). Templates are plain

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/gui/GuiLayer.h"
+
 // Dialog units to pixels. The base units of a dialog font are its average
 // character width (over the 52 Latin letters, rounded) and its height in pixels;
 // a dialog unit is a quarter of the first horizontally and an eighth of the

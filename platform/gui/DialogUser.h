@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/gui/GuiLayer.h"
+
 class CDialog;
 
 // Acts on a dialog's controls as the user would, so that tests (through the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/CmdTarget.h"
+#include "platform/gui/GuiLayer.h"
 
 class CDocTemplate;
 class CView;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 class CWnd;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/gui/GuiLayer.h"
+
 class QFont;
 class CFont;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/gui/GuiLayer.h"
 #include "platform/gui/Wnd.h"
 
 class CDocument;

@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 // Command and string ids that the framework itself handles or shows.
 constexpr UINT ID_FILE_NEW = 57600;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/GuiLayer.h"
+
 // The basic types that the workbench and the layer share: boolean and unsigned
 // types, dialog results and message-box styles.
 using BOOL = int;

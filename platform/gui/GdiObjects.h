@@ -4,6 +4,7 @@
 
 #include "platform/Types.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 // Pen styles and font weights.
 constexpr int PS_SOLID = 0;

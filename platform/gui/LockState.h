@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/GuiLayer.h"
+
 // The keyboard locks that the status bar's CAP, NUM and SCRL panes show.
 namespace platform::gui {
 

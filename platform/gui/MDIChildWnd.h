@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/GuiLayer.h"
 
 class CDocTemplate;
 class CMDIFrameWnd;

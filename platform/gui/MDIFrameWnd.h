@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/GuiLayer.h"
 
 class CMDIChildWnd;
 class CStatusBar;

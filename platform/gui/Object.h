@@ -3,6 +3,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/gui/GuiLayer.h"
+
 // The root of the framework's class tree and the run-time class records that let
 // a document template create its documents, frames and views by class, and let
 // code ask whether an object is of a class ("the document has a view of class X").

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/DC.h"
+#include "platform/gui/GuiLayer.h"
 
 class QPainter;
 

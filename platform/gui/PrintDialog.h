@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/GuiLayer.h"
+
 class QPrinter;
 
 namespace platform::gui {

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <memory>
 
+#include "platform/gui/GuiLayer.h"
+
 class QPrinter;
 
 // One print job of a view: the printer it goes to. A view prints one page.

@@ -5,6 +5,7 @@
 
 #include "platform/Types.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 // The recent-file list: the newest file first, no duplicates, at most a fixed
 // number of entries, kept in the settings under the organisation and the

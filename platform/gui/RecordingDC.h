@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gui/DC.h"
+#include "platform/gui/GuiLayer.h"
 
 // One drawing operation as a recording device context saw it, with the state
 // that applied to it.

@@ -6,6 +6,7 @@
 
 #include "platform/Types.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 // The program's resources as plain tables: menus, accelerator tables, toolbars
 // and the string table, each under its resource id. The program hands its set

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 #include "platform/gui/LockState.h"
 
 class CMDIFrameWnd;

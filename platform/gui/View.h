@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/GuiLayer.h"
 #include "platform/gui/Wnd.h"
 
 class CDC;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "platform/gui/GuiLayer.h"
 
 // Where Cascade, Tile and the main window put their windows: plain geometry in
 // pixels, tested on data; the frames only apply it.

@@ -4,6 +4,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include "platform/gui/GuiLayer.h"
+
 class CWnd;
 class CMDIFrameWnd;
 class CMDIChildWnd;

@@ -6,6 +6,7 @@
 #include "platform/Types.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/FrameworkTypes.h"
+#include "platform/gui/GuiLayer.h"
 
 class QTimer;
 class QWidget;

@@ -243,7 +243,7 @@ bool KeepMode(int fd, mode_t mode) {
 // read first. `because` says why the file is not replaced instead.
 std::optional<WriteFailure> RewriteInPlace(const std::string& path, const std::string& text, const char* because) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-  // The caller made sure that this user may write the file.
+  // The caller made sure that this user may write the file: what is refused is reading it.
   if (fd < 0 && errno == EACCES)
     return WriteFailure{std::string(because) +
                         " and you have no permission to read that file, which rewriting it in place needs"};

@@ -137,6 +137,15 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
+// Why a path given on the command line names no regular file: `missing`
+// where nothing stands at it, else what stands there or the system's reason.
+std::string PathProblem(const fs::file_status& status, const std::error_code& error, const char* missing) {
+  if (fs::exists(status)) return "not a regular file";
+  if (error == std::errc::too_many_symbolic_link_levels) return "its symbolic links lead in a circle";
+  if (!error || status.type() == fs::file_type::not_found) return missing;
+  return error.message();
+}
+
 std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& paths, std::string& error) {
   std::vector<std::string> files;
   for (const std::string& path : paths) {
@@ -171,7 +180,7 @@ std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& pat
     } else if (fs::is_regular_file(status)) {
       files.push_back(path);
     } else {
-      error = path + (fs::exists(status) ? ": not a regular file" : ": no such file or folder");
+      error = path + ": " + PathProblem(status, ec, "no such file or folder");
       return {};
     }
   }
@@ -187,7 +196,8 @@ struct Reference {
 
 std::string LoadReferences(const std::string& path, std::map<std::string, Reference>& references) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return path + (fs::exists(path, ec) ? ": not a regular file" : ": no such file");
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::is_regular_file(status)) return path + ": " + PathProblem(status, ec, "no such file");
   const std::optional<std::string> text = platform::ReadTextFile(path);
   if (!text) return path + ": cannot be read";
   const ReferenceTable table = ReadReferenceTable(*text);

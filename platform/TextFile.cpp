@@ -1,6 +1,8 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,12 +55,45 @@ WriteFailure Failed(int error, Step step = Step::kWriting) {
       return {"its symbolic links lead in a circle"};
     case ENAMETOOLONG:
       return {"the name is too long"};
+    case EFBIG:
+      return {"the file would be larger than the size allowed for your files"};
     case EIO:
       return {"the disk reported an input/output error"};
     default:
       return {std::string("of the system error \"") + std::strerror(error) + "\""};
   }
 }
+
+// Holds back, in the calling thread only, the signal that a write past the
+// file-size limit raises and whose default action ends the program: the write
+// fails with EFBIG instead. The signal the save raised is discarded before the
+// thread's mask is restored. Nothing process-wide changes, so other threads,
+// the program's own handlers and the programs it starts keep their behaviour;
+// a thread that blocks the signal itself keeps it pending as it expects.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&m_signal);
+    sigaddset(&m_signal, SIGXFSZ);
+    ::pthread_sigmask(SIG_BLOCK, &m_signal, &m_previous);
+  }
+  ~FileSizeSignalHeld() {
+    if (sigismember(&m_previous, SIGXFSZ)) return;
+    sigset_t pending;
+    const struct timespec now {};
+    if (::sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ)) {
+      while (::sigtimedwait(&m_signal, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+ private:
+  sigset_t m_signal;
+  sigset_t m_previous;
+};
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -150,44 +185,68 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// Why a file is rewritten in place instead of replaced, in words that begin
+// the reason when it cannot be.
+constexpr const char* kNoNewFile = "the folder allows no new file";
+constexpr const char* kNoOwnerAndGroup = "a new file there cannot take its owner and group";
+constexpr const char* kHardLinks = "the file has further hard links";
+
 // The old file stays whole until a complete copy with its mode, owner and
-// group takes its name. Returns false, having changed nothing, when that copy
-// cannot be made in the folder or cannot take the owner and group.
-bool ReplaceBeside(const std::string& path, const struct stat& old, const std::string& text,
-                   std::optional<WriteFailure>& outcome) {
+// group takes its name. Returns nullptr once `outcome` holds how the save
+// ended; else, having changed nothing, why the file is to be rewritten in
+// place: no new file can be made in the folder or take the owner and group.
+const char* ReplaceBeside(const std::string& path, const struct stat& old, const std::string& text,
+                          std::optional<WriteFailure>& outcome) {
   const std::string folder = FolderOf(path);
   std::string temporary = folder + "/.varnek-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    if (errno == EACCES || errno == EPERM) return false;
+    if (errno == EACCES || errno == EPERM) return kNoNewFile;
     outcome = Failed(errno, Step::kCreating);
-    return true;
+    return nullptr;
   }
-  // The owner goes first: changing it clears set-user-ID bits, which the mode then restores.
   if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
     const int error = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
-    if (error == EPERM) return false;
+    if (error == EPERM) return kNoOwnerAndGroup;
     outcome = Failed(error);
-    return true;
+    return nullptr;
   }
-  const bool written = ::fchmod(fd, old.st_mode & 07777) == 0 && WriteAll(fd, text, WriteLimit()) && ::fsync(fd) == 0;
+  // The mode goes last: a new owner and a write by a user without special
+  // rights both clear the set-user-ID and set-group-ID bits.
+  const bool written = WriteAll(fd, text, WriteLimit()) && ::fchmod(fd, old.st_mode & 07777) == 0 && ::fsync(fd) == 0;
   if (CloseAfter(fd, written) && ::rename(temporary.c_str(), path.c_str()) == 0) {
     SyncFolder(folder);
     outcome = std::nullopt;
-    return true;
+    return nullptr;
   }
   outcome = Failed(errno);
   ::unlink(temporary.c_str());
-  return true;
+  return nullptr;
 }
 
-// The file keeps its inode, so its mode, owner, group and every hard link. The
+// Gives a file rewritten in place its old mode back: writing, reserving room
+// and truncating clear the set-user-ID and set-group-ID bits for a user
+// without special rights. What the system does not let this user set stays
+// as it is (a file of another owner, the set-group-ID bit of a group the user
+// is not in); false on any other error.
+bool KeepMode(int fd, mode_t mode) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return false;
+  return (status.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0 || errno == EPERM;
+}
+
+// The file keeps its inode, so its owner, group and every hard link. The
 // room for the whole text is reserved before its first byte is overwritten;
-// a write that fails all the same puts the old bytes back.
-std::optional<WriteFailure> RewriteInPlace(const std::string& path, const std::string& text) {
+// a write that fails all the same puts the old bytes back, which needs them
+// read first. `because` says why the file is not replaced instead.
+std::optional<WriteFailure> RewriteInPlace(const std::string& path, const std::string& text, const char* because) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  // The caller made sure that this user may write the file: what is refused is reading it.
+  if (fd < 0 && errno == EACCES)
+    return WriteFailure{std::string(because) +
+                        " and you have no permission to read that file, which rewriting it in place needs"};
   if (fd < 0) return Failed(errno);
   struct stat status {};
   std::string old;
@@ -195,18 +254,27 @@ std::optional<WriteFailure> RewriteInPlace(const std::string& path, const std::s
     CloseAfter(fd, false);
     return Failed(errno);
   }
+  const mode_t mode = status.st_mode & 07777;
+  // A file-size limit would stop the writes that put the old bytes back as
+  // well, so a text beyond it is refused before a byte is overwritten.
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && text.size() > limit.rlim_cur) {
+    ::close(fd);
+    return Failed(EFBIG);
+  }
   if (!text.empty()) {
     if (const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(text.size())); error != 0) {
       // A reservation that the C library makes by writing may have grown the file.
-      CloseAfter(fd, ::ftruncate(fd, status.st_size) == 0);
+      CloseAfter(fd, ::ftruncate(fd, status.st_size) == 0 && KeepMode(fd, mode));
       return Failed(error);
     }
   }
-  if (WriteAll(fd, text, WriteLimit()) && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 && ::fsync(fd) == 0)
+  if (WriteAll(fd, text, WriteLimit()) && ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 && KeepMode(fd, mode) &&
+      ::fsync(fd) == 0)
     return CloseAfter(fd, true) ? std::nullopt : std::optional<WriteFailure>(Failed(errno));
   WriteFailure failure = Failed(errno);
-  failure.unchanged =
-      CloseAfter(fd, WriteAll(fd, old, std::nullopt) && ::ftruncate(fd, status.st_size) == 0 && ::fsync(fd) == 0);
+  failure.unchanged = CloseAfter(fd, WriteAll(fd, old, std::nullopt) && ::ftruncate(fd, status.st_size) == 0 &&
+                                         KeepMode(fd, mode) && ::fsync(fd) == 0);
   return failure;
 }
 
@@ -230,6 +298,7 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 std::optional<WriteFailure> WriteTextFile(const std::string& path, const std::string& text) {
+  const FileSizeSignalHeld held;
   std::string target;
   if (!FollowLinks(path, target)) return Failed(errno);
   struct stat status {};
@@ -243,9 +312,11 @@ std::optional<WriteFailure> WriteTextFile(const std::string& path, const std::st
   const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (probe < 0) return Failed(errno);
   ::close(probe);
+  if (status.st_nlink > 1) return RewriteInPlace(target, text, kHardLinks);
   std::optional<WriteFailure> outcome;
-  if (status.st_nlink == 1 && ReplaceBeside(target, status, text, outcome)) return outcome;
-  return RewriteInPlace(target, text);
+  const char* inPlaceBecause = ReplaceBeside(target, status, text, outcome);
+  if (inPlaceBecause == nullptr) return outcome;
+  return RewriteInPlace(target, text, inPlaceBecause);
 }
 
 void SetWriteLimitForTesting(std::optional<std::size_t> bytes) { WriteLimit() = bytes; }

@@ -25,13 +25,17 @@ struct WriteFailure {
 // - a folder, a FIFO, a device and a file the user may not write are refused;
 // - an existing file is replaced by a new file written beside it under a short
 //   temporary name, flushed to the disk and renamed over it, with the old
-//   file's mode, owner and group, so a failed write (a full disk, a quota, an
-//   I/O error) leaves the old file byte for byte and no other file behind;
+//   file's mode (set-user-ID and set-group-ID bits included), owner and group,
+//   so a failed write (a full disk, a quota, the file-size limit, an I/O
+//   error) leaves the old file byte for byte and no other file behind;
 // - where that new file cannot be made (a folder that allows no new file) or
 //   cannot take the old owner and group, and for a file with further hard
 //   links, the file is rewritten in place once the room for the whole text is
-//   reserved; a write that fails after that puts the old bytes back.
-// Returns std::nullopt once the text is on the disk.
+//   reserved, and keeps its mode as far as the system lets this user set it;
+//   a write that fails after that puts the old bytes back, so a file that
+//   cannot be read is refused, as is a text beyond the file-size limit.
+// A write past the file-size limit fails in words; the signal it raises does
+// not end the program. Returns std::nullopt once the text is on the disk.
 std::optional<WriteFailure> WriteTextFile(const std::string& path, const std::string& text);
 
 // Makes every write of a save fail, as on a full disk, once this many bytes of

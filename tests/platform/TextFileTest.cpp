@@ -1,11 +1,13 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,32 +20,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Saves run as a user without special rights: as root, in a child process
-// that becomes `nobody`, a member of the group kTeam.
+// Saves run in a child process, as a user without special rights: as root,
+// the child becomes `nobody`, a member of the group kTeam.
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNobodyGroup = 65534;
 constexpr gid_t kTeam = 4242;
 
 bool IsRoot() { return ::geteuid() == 0; }
 
-// What a save told its user: "saved", or the failure's description of the path "P".
+// What a save told its user: "saved", the failure's description of the path
+// "P", or the signal that ended the child. `sizeLimit` is the file-size limit
+// the save runs under, in bytes.
 std::string SaveAsUser(const std::string& path, const std::string& text,
-                       std::optional<std::size_t> writeLimit = std::nullopt) {
-  auto save = [&] {
-    platform::SetWriteLimitForTesting(writeLimit);
-    const auto failure = platform::WriteTextFile(path, text);
-    platform::SetWriteLimitForTesting(std::nullopt);
-    return failure ? failure->Describe("P") : std::string("saved");
-  };
-  if (!IsRoot()) return save();
+                       std::optional<std::size_t> writeLimit = std::nullopt,
+                       std::optional<rlim_t> sizeLimit = std::nullopt) {
   int channel[2];
   if (::pipe(channel) != 0) return "no pipe";
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
-    const std::string told = ::setgroups(1, &kTeam) == 0 && ::setgid(kNobodyGroup) == 0 && ::setuid(kNobody) == 0
-                                 ? save()
-                                 : "could not become nobody";
+    std::string told;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = sizeLimit.value_or(limit.rlim_cur);
+    if (IsRoot() && (::setgroups(1, &kTeam) != 0 || ::setgid(kNobodyGroup) != 0 || ::setuid(kNobody) != 0)) {
+      told = "could not become nobody";
+    } else if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+      told = "could not limit the file size";
+    } else {
+      platform::SetWriteLimitForTesting(writeLimit);
+      const auto failure = platform::WriteTextFile(path, text);
+      told = failure ? failure->Describe("P") : std::string("saved");
+    }
     const ssize_t written = ::write(channel[1], told.data(), told.size());
     ::_exit(written == static_cast<ssize_t>(told.size()) ? 0 : 1);
   }
@@ -55,6 +63,7 @@ std::string SaveAsUser(const std::string& path, const std::string& text,
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return std::string("ended by the signal ") + ::strsignal(WTERMSIG(status));
   return told;
 }
 
@@ -139,8 +148,9 @@ TEST_F(SaveTargets, EachTargetKeepsWhatThePathIsAndSaysWhyASaveFails) {
     std::vector<std::string> names;
     std::string told;  // "saved" or the reason
     fs::file_type pathType;
-    std::string bytes;  // of the target afterwards ("" where there is none)
-    mode_t mode;        // of the target afterwards (0 where there is none)
+    std::string bytes;                               // of the target afterwards ("" where there is none)
+    mode_t mode;                                     // of the target afterwards (0 where there is none)
+    std::optional<rlim_t> sizeLimit = std::nullopt;  // the file-size limit of the save, in bytes
   };
   const mode_t created = 0666 & ~[] {
     const mode_t mask = ::umask(0);
@@ -272,6 +282,91 @@ TEST_F(SaveTargets, EachTargetKeepsWhatThePathIsAndSaysWhyASaveFails) {
        fs::file_type::regular,
        kNew,
        0600},
+      {"set-user-ID and set-group-ID file",
+       [&] { return File("setid.rcp", kOld, 06750); },
+       "setid.rcp",
+       ".",
+       {},
+       "saved",
+       fs::file_type::regular,
+       kNew,
+       06750},
+      {"set-user-ID and set-group-ID file in a folder that allows no new file",
+       [&] {
+         Folder("locked-setid");
+         File("locked-setid/in.rcp", kOld, 06750);
+         GiveToUser(Path("locked-setid"), 0555);
+         return Path("locked-setid/in.rcp");
+       },
+       "locked-setid/in.rcp",
+       "locked-setid",
+       {"in.rcp"},
+       "saved",
+       fs::file_type::regular,
+       kNew,
+       06750},
+      {"write-only file",
+       [&] { return File("write-only.rcp", kOld, 0200); },
+       "write-only.rcp",
+       ".",
+       {},
+       "saved",
+       fs::file_type::regular,
+       kNew,
+       0200},
+      {"write-only file in a folder that allows no new file",
+       [&] {
+         Folder("locked-write-only");
+         File("locked-write-only/in.rcp", kOld, 0200);
+         GiveToUser(Path("locked-write-only"), 0555);
+         return Path("locked-write-only/in.rcp");
+       },
+       "locked-write-only/in.rcp",
+       "locked-write-only",
+       {"in.rcp"},
+       "the folder allows no new file and you have no permission to read that file, which rewriting it in place "
+       "needs",
+       fs::file_type::regular,
+       kOld,
+       0200},
+      {"file-size limit below the text",
+       [&] { return File("limited.rcp", kOld, 0640); },
+       "limited.rcp",
+       ".",
+       {},
+       "the file would be larger than the size allowed for your files",
+       fs::file_type::regular,
+       kOld,
+       0640,
+       16},
+      {"file-size limit below the text, in a folder that allows no new file",
+       [&] {
+         Folder("locked-limited");
+         File("locked-limited/in.rcp", kOld, 0640);
+         GiveToUser(Path("locked-limited"), 0555);
+         return Path("locked-limited/in.rcp");
+       },
+       "locked-limited/in.rcp",
+       "locked-limited",
+       {"in.rcp"},
+       "the file would be larger than the size allowed for your files",
+       fs::file_type::regular,
+       kOld,
+       0640,
+       16},
+      {"new file beyond the file-size limit",
+       [&] {
+         Folder("limited");
+         return Path("limited/new.rcp");
+       },
+       "",
+       "limited",
+       {},
+       "the file would be larger than the size allowed for your files",
+       fs::file_type::not_found,
+       "",
+       0,
+       16},
       {"missing folder",
        [&] { return Path("missing/new.rcp"); },
        "",
@@ -285,12 +380,14 @@ TEST_F(SaveTargets, EachTargetKeepsWhatThePathIsAndSaysWhyASaveFails) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string path = c.make();
-    const std::string told = SaveAsUser(path, kNew);
+    const std::string told = SaveAsUser(path, kNew, std::nullopt, c.sizeLimit);
     EXPECT_EQ(told, c.told == "saved" ? c.told : "writing P failed because " + c.told + kUnchanged);
     EXPECT_EQ(TypeOf(path), c.pathType);
     if (!c.target.empty()) {
-      EXPECT_EQ(Bytes(Path(c.target)), c.bytes);
       EXPECT_EQ(ModeOf(Path(c.target)), c.mode);
+      // A file that its owner may not read is opened to the owner for the check.
+      if (!IsRoot()) fs::permissions(Path(c.target), fs::perms::owner_read, fs::perm_options::add);
+      EXPECT_EQ(Bytes(Path(c.target)), c.bytes);
     }
     if (!c.folder.empty() && c.folder != ".") {
       EXPECT_EQ(Names(c.folder), c.names);
@@ -301,26 +398,46 @@ TEST_F(SaveTargets, EachTargetKeepsWhatThePathIsAndSaysWhyASaveFails) {
     EXPECT_NE(entry.path().filename().string().rfind(".varnek", 0), 0u) << entry.path();
 }
 
-// A file of the team that another user owns, in a folder the team may write:
-// its owner, group and mode stay, and the team's member saves into it.
-TEST_F(SaveTargets, ASharedFileKeepsItsOwnerAndGroup) {
+// Files that cannot be replaced, since a new file of the user who saves cannot
+// take their owner and group, are rewritten in place: a file of the team that
+// another user owns, in a folder the team may write, and a file of that user
+// in a group the user is not in. Owner and group stay, and the mode as far as
+// the system lets the user set it: the set-ID bits that a write clears come
+// back only for the file's owner, and the set-group-ID bit only in a group
+// the owner is in.
+TEST_F(SaveTargets, AFileOfAnotherOwnerOrGroupKeepsThemAndTheModeTheSystemAllows) {
   if (!IsRoot()) GTEST_SKIP() << "making a file of another owner and group needs root";
+  struct Case {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t before;
+    mode_t after;
+  };
+  const Case cases[] = {
+      {"shared.rcp", 0, kTeam, 0664, 0664},
+      {"shared-setid.rcp", 0, kTeam, 06775, 0775},
+      {"own-setgid.rcp", kNobody, 0, 02770, 0770},
+  };
   const std::string folder = Path("team");
   fs::create_directory(folder);
   ASSERT_EQ(::chown(folder.c_str(), 0, kTeam), 0);
   ::chmod(folder.c_str(), 0775);
-  const std::string path = folder + "/shared.rcp";
-  ASSERT_FALSE(platform::WriteTextFile(path, kOld));
-  ASSERT_EQ(::chown(path.c_str(), 0, kTeam), 0);
-  ::chmod(path.c_str(), 0664);
-  EXPECT_EQ(SaveAsUser(path, kNew), "saved");
-  struct stat status {};
-  ASSERT_EQ(::stat(path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_uid, 0u);
-  EXPECT_EQ(status.st_gid, kTeam);
-  EXPECT_EQ(status.st_mode & 07777, 0664u);
-  EXPECT_EQ(Bytes(path), kNew);
-  EXPECT_EQ(Names("team"), std::vector<std::string>{"shared.rcp"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "/" + c.name;
+    ASSERT_FALSE(platform::WriteTextFile(path, kOld));
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ::chmod(path.c_str(), c.before);
+    EXPECT_EQ(SaveAsUser(path, kNew), "saved");
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, c.owner);
+    EXPECT_EQ(status.st_gid, c.group);
+    EXPECT_EQ(status.st_mode & 07777, c.after);
+    EXPECT_EQ(Bytes(path), kNew);
+  }
+  EXPECT_EQ(Names("team"), (std::vector<std::string>{"own-setgid.rcp", "shared-setid.rcp", "shared.rcp"}));
 }
 
 // A write that fails part-way, at any point, whether the file is replaced or

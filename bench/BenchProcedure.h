@@ -44,6 +44,9 @@ struct BenchResult {
   StartTimeArray startTimes;  // empty: no schedule
   std::string status;
   std::vector<std::string> extraColumns;  // printed after the status
+  // Why there is no schedule, in the procedure's words where it gave them:
+  // printed on standard error.
+  std::string noScheduleReason = {};
 };
 
 struct BenchRun {

@@ -38,7 +38,9 @@ std::vector<BenchRun> ExpandConstructive(const BenchOptions& options) {
                           } else {
                             generator = std::make_unique<CParallelScheduleGenerator>(ruleCode, directionCode);
                           }
-                          return BenchResult{generator->GenerateSchedule(&project), {}, {}};
+                          BenchResult result{generator->GenerateSchedule(&project), {}, {}};
+                          result.noScheduleReason = generator->GetNoScheduleReason();
+                          return result;
                         }});
       }
     }

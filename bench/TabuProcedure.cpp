@@ -19,6 +19,7 @@ const bool kRegistered = RegisterBenchProcedure(
                                        BenchResult result{generator.GenerateSchedule(&project), {}, {}};
                                        result.extraColumns = {std::to_string(generator.GetBestConstructiveMakespan()),
                                                               std::to_string(generator.GetCompletedIterations())};
+                                       result.noScheduleReason = generator.GetNoScheduleReason();
                                        return result;
                                      }}};
      }});

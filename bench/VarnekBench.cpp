@@ -239,7 +239,8 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
   try {
     result = run.run(project);
   } catch (const platform::SchedulingError& error) {
-    result = {{}, "error " + std::to_string(error.Code()), {}};
+    // The status keeps the code that scripts read; the reason goes to standard error.
+    result = {{}, "error " + std::to_string(error.Code()), {}, error.Reason()};
   } catch (const std::bad_alloc&) {
     result = {{}, "error out-of-memory", {}};
   }
@@ -281,6 +282,11 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
                     (reference ? reference->text : "-") + "\t" + FormatDecimal(ms) + "\t" + status;
   for (const std::string& column : result.extraColumns) out += "\t" + column;
   std::printf("%s\n", out.c_str());
+  if (!hasSchedule && !result.noScheduleReason.empty()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "varnek-bench: %s: %s: %s%s\n", fileName.c_str(), run.label.c_str(),
+                 status == "no-schedule" ? "no schedule: " : "", result.noScheduleReason.c_str());
+  }
   if (printSchedules && hasSchedule) {
     std::string starts = "starts";
     for (int s : result.startTimes) starts += "\t" + std::to_string(s);

@@ -72,6 +72,7 @@ bool CConstructiveScheduleGenerator::IsWithinSchedulingLimits(const CProject* pr
 }
 
 StartTimeArray CConstructiveScheduleGenerator::GenerateSchedule(const CProject* project) {
+  m_noScheduleReason.clear();
   if (m_direction != kDirectionForward && m_direction != kDirectionBackward && m_direction != kDirectionBidirectional) {
     return {};
   }

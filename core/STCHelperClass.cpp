@@ -138,7 +138,11 @@ void CSTCHelperClass::GenerateBaseline(Work& work) {
   if (!m_baselineGenerator) throw platform::SchedulingError(kSTCNoBaseline);
   platform::SeedRand(0);
   const StartTimeArray baseline = m_baselineGenerator->GenerateSchedule(m_project);
-  if (static_cast<int>(baseline.size()) != n) throw platform::SchedulingError(kSTCNoBaseline);
+  if (static_cast<int>(baseline.size()) != n) {
+    const std::string& reason = m_baselineGenerator->GetNoScheduleReason();
+    if (reason.empty()) throw platform::SchedulingError(kSTCNoBaseline);
+    throw platform::SchedulingError(kSTCNoBaseline, "The baseline procedure found no schedule: " + reason + ".");
+  }
 
   m_baselineStarts.assign(n, 0);
   work.finishes.assign(n, 0);

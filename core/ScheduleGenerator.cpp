@@ -1,5 +1,7 @@
 #include "core/ScheduleGenerator.h"
 
+#include <cstdio>
+
 #include "core/Utilities.h"
 #include "platform/Trace.h"
 
@@ -16,13 +18,15 @@ bool IsShort(const CProject* project, int activity, const int* period, int K) {
 bool CScheduleGenerator::IsWithinProfileBudget(const CProject* project, std::int64_t periods) {
   const std::int64_t cells = periods * project->GetNumberOfResources();
   if (cells <= kProfileBudgetCells) return true;
-  platform::Trace(
-      "No schedule: a horizon of %lld periods over %s needs %lld MiB of capacity profile, more than "
-      "the %lld MiB allowed\n",
-      static_cast<long long>(periods),
-      CountOf(project->GetNumberOfResources(), "resource type", "resource types").c_str(),
-      static_cast<long long>(cells * sizeof(int) >> 20),
-      static_cast<long long>(kProfileBudgetCells * sizeof(int) >> 20));
+  char reason[256];
+  std::snprintf(reason, sizeof reason,
+                "a horizon of %lld periods over %s needs %lld MiB of capacity profile, more than the %lld MiB allowed",
+                static_cast<long long>(periods),
+                CountOf(project->GetNumberOfResources(), "resource type", "resource types").c_str(),
+                static_cast<long long>(cells * sizeof(int) >> 20),
+                static_cast<long long>(kProfileBudgetCells * sizeof(int) >> 20));
+  m_noScheduleReason = reason;
+  platform::Trace("No schedule: %s\n", reason);
   return false;
 }
 

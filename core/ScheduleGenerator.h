@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Project.h"
@@ -47,9 +48,15 @@ class CScheduleGenerator {
   virtual void PrintName() = 0;
   virtual ~CScheduleGenerator() = default;
 
+  // Why the last run returned no schedule, in words, where the procedure knows
+  // it: "a horizon of ... allowed" for capacity profiles beyond the budget.
+  // Empty after a run that found one or that cannot say why.
+  const std::string& GetNoScheduleReason() const { return m_noScheduleReason; }
+
   // Whether profiles of `periods` rows of K ints stay within the budget; when
-  // not, traces the horizon that asked for them.
-  static bool IsWithinProfileBudget(const CProject* project, std::int64_t periods);
+  // not, keeps the reason for GetNoScheduleReason and traces it after
+  // "No schedule: ".
+  bool IsWithinProfileBudget(const CProject* project, std::int64_t periods);
 
   // Fills the profile with the availabilities over 2T periods; false (traced,
   // profile left empty) when that exceeds the budget.
@@ -69,4 +76,8 @@ class CScheduleGenerator {
   // next, so a shortage is found after as few periods as possible.
   int FirstShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
   int LastShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
+
+ protected:
+  // Cleared when a run begins, set where it gives up.
+  std::string m_noScheduleReason;
 };

@@ -40,6 +40,7 @@ void CTSScheduleGenerator::NotifyObjective(int makespan) {
 }
 
 StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
+  m_noScheduleReason.clear();
   // The search starts from a constructive schedule, so it keeps to the same
   // limits (the check traces why a project breaks them).
   if (!CConstructiveScheduleGenerator::IsWithinSchedulingLimits(project)) {

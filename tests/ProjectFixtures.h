@@ -151,6 +151,14 @@ inline std::unique_ptr<CProject> RandomShuffledTwoTypeProject(unsigned seed, int
   return MakeProject(std::move(durations), std::move(successors), {6, 6}, std::move(requirements));
 }
 
+// One activity of 1 073 741 823 periods on one resource type, as a ".rcp"
+// text: the capacity profile of a resource-constrained run would span
+// 2 147 483 646 periods, far beyond its budget. The reason the procedures give:
+constexpr const char* kBeyondTheProfileBudgetRcp = "3 1\n1\n0 0 1 2\n1073741823 1 1 3\n0 0 0\n";
+constexpr const char* kBeyondTheProfileBudgetReason =
+    "a horizon of 2147483646 periods over 1 resource type needs 8191 MiB of capacity profile, more than the 256 MiB "
+    "allowed";
+
 // Small hand-checked projects of the constructive-scheme tests.
 namespace constructive_fixtures {
 

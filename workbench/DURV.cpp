@@ -339,7 +339,9 @@ void CDURVApp::OnUpdateSTC(CCmdUI* cmdUI) { UpdateAlgorithmItem(cmdUI, kAlgorith
 void CDURVApp::OnCalculateSchedule() {
   const RunResult result = RunSelectedAlgorithm();
   if (result == RunResult::NoSchedule) {
-    ShowMessageBox("No schedule was calculated: the selected procedure found none for this project.",
+    const std::string& reason = GetOpenDocument()->GetNoScheduleReason();
+    ShowMessageBox(reason.empty() ? "No schedule was calculated: the selected procedure found none for this project."
+                                  : "No schedule was calculated: " + reason + ".",
                    MB_OK | MB_ICONEXCLAMATION);
   }
   if (result != RunResult::Calculated) return;

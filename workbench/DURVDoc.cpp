@@ -31,10 +31,14 @@ void CDURVDoc::SetScheduleGenerator(std::unique_ptr<CScheduleGenerator> generato
 
 bool CDURVDoc::CalculateSchedule() {
   const std::unique_ptr<CScheduleGenerator> generator = std::move(m_nextGenerator);
+  m_noScheduleReason.clear();
   CProject* project = GetActiveProject();
   if (!generator || project == nullptr) return false;
   StartTimeArray schedule = generator->GenerateSchedule(project);
-  if (schedule.empty()) return false;
+  if (schedule.empty()) {
+    m_noScheduleReason = generator->GetNoScheduleReason();
+    return false;
+  }
   project->SetSchedule(std::move(schedule));
   return true;
 }

@@ -32,6 +32,9 @@ class CDURVDoc : public CDocument {
   // raises goes to the caller. False when there was nothing to run or the
   // procedure found no schedule: then nothing was stored.
   bool CalculateSchedule();
+  // Why the last calculation found no schedule, in the procedure's words;
+  // empty when it found one or could not say why.
+  const std::string& GetNoScheduleReason() const { return m_noScheduleReason; }
 
   BOOL OnNewDocument() override;
   BOOL OnOpenDocument(const char* pathName) override;
@@ -41,6 +44,7 @@ class CDURVDoc : public CDocument {
 
  private:
   std::unique_ptr<CScheduleGenerator> m_nextGenerator;
+  std::string m_noScheduleReason;
   std::unique_ptr<CProject> m_clone;
   bool m_cloneActive = false;
   // Null until a new or opened project was loaded successfully.

@@ -20,11 +20,11 @@ void CMakespanView::SetOptions(bool includeOptimal, bool includeTabu, int second
 
 void CMakespanView::OnDraw(CDC* dc) {
   if (!m_ready) return;
+  CRect client;
+  GetClientRect(&client);
   if (m_failed) {
-    DrawSummaryFailure(*dc, m_errorCode);
+    DrawSummaryFailure(*dc, client, m_errorCode, m_errorReason);
   } else if (m_computed) {
-    CRect client;
-    GetClientRect(&client);
     DrawSummary(*dc, client, m_results);
   } else if (!m_runScheduled) {
     // The runs report progress into the status bar, which must not repaint
@@ -43,18 +43,19 @@ void CMakespanView::OnTimer(UINT id) {
     RunAllProcedures(GetDocument());
     m_computed = 1;
   } catch (const platform::SchedulingError& error) {
-    Fail(error.Code());
+    Fail(error.Code(), error.Reason());
     throw;
   } catch (...) {
-    Fail(-1);
+    Fail(-1, "");
     throw;
   }
   Invalidate();
 }
 
-void CMakespanView::Fail(int errorCode) {
+void CMakespanView::Fail(int errorCode, const std::string& reason) {
   m_failed = true;
   m_errorCode = errorCode;
+  m_errorReason = reason;
   m_results.clear();
   Invalidate();
 }

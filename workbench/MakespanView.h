@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/gui/View.h"
@@ -41,7 +42,8 @@ class CMakespanView : public CView {
 
  private:
   static constexpr UINT kRunTimer = 1;
-  void Fail(int errorCode);  // -1: a failure without a code
+  // errorCode -1: a failure without a code; reason: the procedure's words, if any.
+  void Fail(int errorCode, const std::string& reason);
   bool m_ready = false;
   int m_seconds = 0;
   bool m_includeTabu = false;
@@ -54,4 +56,5 @@ class CMakespanView : public CView {
   bool m_runScheduled = false;
   bool m_failed = false;
   int m_errorCode = 0;
+  std::string m_errorReason;
 };

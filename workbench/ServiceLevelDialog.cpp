@@ -1,5 +1,6 @@
 #include "workbench/ServiceLevelDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -104,8 +105,12 @@ void CServiceLevelDialog::DrawDistribution(CDC* dc, const CRect& rc) {
   dc->MoveTo(xDeadline, yB);
   dc->LineTo(xDeadline, 10);
   dc->SelectObject(previousPen);
+  // Centred under its line, but moved inwards where a long number would reach
+  // past the y axis or into the axis name "t", so that it is shown whole.
   const std::string deadline = std::to_string(m_model.GetDeadline());
-  dc->TextOut(xDeadline - dc->GetTextExtent(deadline).cx / 2, yB + 5, deadline);
+  const int deadlineWidth = dc->GetTextExtent(deadline).cx;
+  const int deadlineLeft = std::max(x0, std::min(xDeadline - deadlineWidth / 2, xR - 10 - deadlineWidth));
+  dc->TextOut(deadlineLeft, yB + 5, deadline);
 
   const int yL = yB - static_cast<int>(std::floor(height * m_model.GetLevel() * 0.01));
   char level[32];

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "core/ConstructiveScheduleGenerator.h"
 #include "platform/SchedulingError.h"
 #include "workbench/DCTextMeasure.h"
+#include "workbench/computation/TextLines.h"
 
 namespace {
 
@@ -163,19 +165,27 @@ void DrawSummary(CDC& dc, const CRect& client, const std::vector<AlgorithmResult
   dc.SelectObject(previousFont);
 }
 
-void DrawSummaryFailure(CDC& dc, int errorCode) {
+void DrawSummaryFailure(CDC& dc, const CRect& client, int errorCode, const std::string& reason) {
   CFont titleFont;
   titleFont.CreatePointFont(kSummaryTitleTenths, "");
   CFont* previousFont = dc.SelectObject(&titleFont);
   dc.TextOut(5, 5, kSummaryTitle);
   const int th = dc.GetTextExtent(kSummaryTitle).cy;
   dc.SelectObject(previousFont);
-  char text[128] = "The summary could not be computed.";
+  std::string text = "The summary could not be computed.";
   if (errorCode == platform::kCalculationStopped) {
-    std::snprintf(text, sizeof text, "The summary was stopped before its runs ended.");
+    text = "The summary was stopped before its runs ended.";
+  } else if (!reason.empty()) {
+    text += " " + reason;
   } else if (errorCode >= 0) {
-    std::snprintf(text, sizeof text, "The summary could not be computed: a procedure stopped with internal error %d.",
-                  errorCode);
+    text =
+        "The summary could not be computed: a procedure stopped with internal error " + std::to_string(errorCode) + ".";
   }
-  dc.TextOut(5, 5 + th + 10, text);
+  // The lines keep the same margin of 5 pixels on the right as on the left.
+  int y = 5 + th + 10;
+  for (const std::string& line : BreakIntoLines(text, client.Width() - 10,
+                                                [&dc](const std::string& line) { return dc.GetTextExtent(line).cx; })) {
+    dc.TextOut(5, y, line);
+    y += dc.GetTextExtent(line).cy;
+  }
 }

@@ -7,9 +7,11 @@
 #include <tuple>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "core/RcpFile.h"
 #include "platform/SchedulingError.h"
 #include "platform/TextFile.h"
+#include "platform/Trace.h"
 #include "workbench/computation/SummaryGeometry.h"
 #include "workbench/computation/SummaryRuns.h"
 
@@ -75,17 +77,40 @@ TEST(SummaryRuns, EqualMakespansKeepRunOrder) {
   }
 }
 
-// A run without a schedule (a requirement above the availability) is an
-// error, never a makespan.
-TEST(SummaryRuns, RunWithoutScheduleRaises) {
-  const std::unique_ptr<CProject> project = ReadRcpText("3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n").project;
-  ASSERT_TRUE(project);
-  try {
-    RunSummary(*project, {}, {});
-    FAIL() << "no error";
-  } catch (const platform::SchedulingError& error) {
-    EXPECT_EQ(error.Code(), kSummaryRunWithoutSchedule);
+// A run without a schedule is an error, never a makespan, and says why:
+// before any run for a requirement above the availability, from the first
+// constructive run for a horizon beyond the capacity-profile budget, and then
+// in the words of the schemes' trace.
+TEST(SummaryRuns, RunWithoutScheduleRaisesWithTheReason) {
+  const struct {
+    const char* rcp;
+    std::string reason;
+  } cases[] = {
+      {"3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n",
+       "No schedule can be calculated: activity 1 requires 5 units of resource type 1, more than its availability of "
+       "4."},
+      {kBeyondTheProfileBudgetRcp,
+       std::string("A constructive run found no schedule: ") + kBeyondTheProfileBudgetReason + "."},
+  };
+  for (const auto& c : cases) {
+    const std::unique_ptr<CProject> project = ReadRcpText(c.rcp).project;
+    ASSERT_TRUE(project);
+    int runs = 0;
+    SummaryListeners listeners;
+    listeners.afterConstructiveRun = [&runs](int) { ++runs; };
+    try {
+      RunSummary(*project, {}, listeners);
+      ADD_FAILURE() << "no error";
+    } catch (const platform::SchedulingError& error) {
+      EXPECT_EQ(error.Code(), kSummaryRunWithoutSchedule);
+      EXPECT_EQ(error.Reason(), c.reason);
+    }
+    EXPECT_EQ(runs, 0);
   }
+  // The trace says it in the same words.
+  platform::TraceCapture trace;
+  EXPECT_THROW(RunSummary(*ReadRcpText(kBeyondTheProfileBudgetRcp).project, {}, {}), platform::SchedulingError);
+  EXPECT_EQ(trace.Text(), std::string("No schedule: ") + kBeyondTheProfileBudgetReason + "\n");
 }
 
 // Each constructive run is heard as it ends, so that a long series shows its

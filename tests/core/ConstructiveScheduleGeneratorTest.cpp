@@ -248,16 +248,28 @@ TEST(ConstructiveGenerator, DummiesOnlyAndAllZeroDurationsGiveZeros) {
   }
 }
 
-TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoSchedule) {
+// The generator keeps the reason in the words of the trace, and a later run
+// that schedules forgets it.
+TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoScheduleAndSaysWhy) {
   // Two activities of 500 million periods that exclude each other: the
   // profile would span 2 x 10^9 periods.
   auto huge = MakeProject({0, 500000000, 500000000, 0}, {{1, 2}, {3}, {3}, {}}, {1}, {{0}, {1}, {1}, {0}});
+  const std::string reason =
+      "a horizon of 2000000000 periods over 1 resource type needs 7629 MiB of capacity profile, more than the 256 MiB "
+      "allowed";
+  auto small = MakeProject({0, 2, 0}, {{1}, {2}, {}}, {1}, {{0}, {1}, {0}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
-    platform::TraceCapture trace;
-    EXPECT_TRUE(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
-    EXPECT_TRUE(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(huge.get()).empty());
-    EXPECT_TRUE(trace.Contains("No schedule: a horizon of 2000000000 periods over 1 resource type needs"))
-        << trace.Text();
+    CSerialScheduleGenerator serial(kRuleSPT, direction);
+    CParallelScheduleGenerator parallel(kRuleSPT, direction);
+    for (CConstructiveScheduleGenerator* generator : {static_cast<CConstructiveScheduleGenerator*>(&serial),
+                                                      static_cast<CConstructiveScheduleGenerator*>(&parallel)}) {
+      platform::TraceCapture trace;
+      EXPECT_TRUE(generator->GenerateSchedule(huge.get()).empty());
+      EXPECT_EQ(generator->GetNoScheduleReason(), reason);
+      EXPECT_EQ(trace.Text(), "No schedule: " + reason + "\n");
+      EXPECT_EQ(generator->GenerateSchedule(small.get()).size(), 3u);
+      EXPECT_EQ(generator->GetNoScheduleReason(), "");
+    }
   }
 }
 

@@ -294,6 +294,22 @@ TEST(STCHelperClass, RaisesWithoutBaselineOrAnalysis) {
   EXPECT_EQ(ErrorCode([&] { withoutHelper.GenerateSchedule(f.project.get()); }), kSTCNotAnalysed);
 }
 
+// A constructive baseline that finds no schedule gives its reason in words.
+TEST(STCHelperClass, ABaselineBeyondTheProfileBudgetSaysWhy) {
+  const std::unique_ptr<CProject> project = ReadRcpText(kBeyondTheProfileBudgetRcp).project;
+  ASSERT_TRUE(project);
+  CSTCHelperClass helper(project.get());
+  helper.SetBaselineGenerator(std::make_unique<CParallelScheduleGenerator>(kRuleLFT, kDirectionBackward));
+  try {
+    helper.AnalyseBaselineSchedule();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::SchedulingError& error) {
+    EXPECT_EQ(error.Code(), kSTCNoBaseline);
+    EXPECT_EQ(error.Reason(),
+              std::string("The baseline procedure found no schedule: ") + kBeyondTheProfileBudgetReason + ".");
+  }
+}
+
 TEST(STCHelperClass, LeavesANeedWithoutDonorUnmet) {
   // Activity 2 of duration 0 needs the one unit while 1 holds it.
   const std::vector<RobustData> robust{{0, 0, 0, 0}, {1, 1, 2, 3}, {1, 1, 0, 1}, {1, 0, 0, 0}};

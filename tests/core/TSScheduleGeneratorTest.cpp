@@ -261,6 +261,9 @@ TEST(TSScheduleGenerator, AllDurationsZeroGiveMakespanZeroOrAHorizonAboveTheBudg
   platform::TraceCapture trace;
   EXPECT_TRUE(generator.GenerateSchedule(huge.get()).empty());
   EXPECT_TRUE(trace.Contains("a horizon of 2000000000 periods")) << trace.Text();
+  EXPECT_EQ(generator.GetNoScheduleReason(),
+            "a horizon of 2000000000 periods over 1 resource type needs 7629 MiB of capacity profile, more than the "
+            "256 MiB allowed");
 }
 
 TEST(TSScheduleGenerator, ProjectOutsideTheConstructiveLimitsEndsWithTheError) {

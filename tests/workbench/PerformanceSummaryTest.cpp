@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "ProjectFixtures.h"
 #include "SummaryRecords.h"
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
@@ -179,10 +180,11 @@ TEST_F(WorkbenchTest, SummaryRunsOnTheEditedCopy) {
   for (const AlgorithmResult& r : view->GetResults()) EXPECT_EQ(r.makespan, 7);
 }
 
-// A procedure error marks the view failed with one warning; later paints draw
-// the failure and run nothing again.
-TEST_F(WorkbenchTest, SummaryFailsOnceWhenAProcedureStops) {
-  ASSERT_TRUE(Start({WriteFile("over.rcp", "3 1\n4 \n0 0 1 2 \n3 5 1 3 \n0 0 0 \n")}));
+// A run without a schedule marks the view failed with one warning that says
+// why; later paints draw the failure, in lines within the window's width,
+// and run nothing again.
+TEST_F(WorkbenchTest, SummaryFailsOnceWhenARunFindsNoScheduleAndSaysWhy) {
+  ASSERT_TRUE(Start({WriteFile("beyond.rcp", kBeyondTheProfileBudgetRcp)}));
   CMakespanView* view = OpenSummary(Frame(), m_app.get(), false, false, 5);
   CRecordingDC blank;
   view->OnDraw(&blank);
@@ -190,18 +192,40 @@ TEST_F(WorkbenchTest, SummaryFailsOnceWhenAProcedureStops) {
   EXPECT_TRUE(view->HasFailed());
   EXPECT_FALSE(view->IsComputed());
   EXPECT_TRUE(view->GetResults().empty());
-  ASSERT_EQ(m_boxes.Entries().size(), 1u);
-  EXPECT_NE(m_boxes.Entries()[0].text.find("internal error 6"), std::string::npos);
+  const std::string reason =
+      std::string("A constructive run found no schedule: ") + kBeyondTheProfileBudgetReason + ".";
+  EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{reason + " No schedule was calculated."});
 
+  CRect client;
+  view->GetClientRect(&client);
   for (int paint = 0; paint < 3; ++paint) {
     CRecordingDC dc;
     view->OnDraw(&dc);
-    EXPECT_EQ(dc.Texts(),
-              (std::vector<std::string>{
-                  kSummaryTitle, "The summary could not be computed: a procedure stopped with internal error 6."}));
+    const std::vector<DrawRecord> texts = dc.RecordsOf(DrawRecord::Kind::Text);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, kSummaryTitle);
+    std::string said = texts[1].text;
+    for (std::size_t i = 2; i < texts.size(); ++i) {
+      said += " " + texts[i].text;
+      EXPECT_EQ(texts[i].rect.top, texts[i - 1].rect.bottom);
+    }
+    EXPECT_EQ(said, "The summary could not be computed. " + reason);
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].rect.left, 5);
+      EXPECT_LE(texts[i].rect.right, client.right - 5) << texts[i].text;
+    }
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(m_boxes.Entries().size(), 1u);
+}
+
+// Without a reason the failure gives the procedure's code.
+TEST(SummaryDrawing, FailureWithoutReasonGivesTheCode) {
+  CRecordingDC dc;
+  DrawSummaryFailure(dc, CRect(0, 0, 800, 600), 6, "");
+  EXPECT_EQ(dc.Texts(),
+            (std::vector<std::string>{
+                kSummaryTitle, "The summary could not be computed: a procedure stopped with internal error 6."}));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
 #include "WorkbenchFixture.h"
 #include "core/EarlyStartScheduleGenerator.h"
 #include "platform/SchedulingError.h"
@@ -420,6 +421,40 @@ TEST_F(ScheduleCalculationTest, ARequirementAboveItsAvailabilityIsReportedBefore
   ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
   EXPECT_TRUE(copy->HasSchedule());
   EXPECT_EQ(Document()->GetProject(), copy);
+}
+
+// A horizon beyond the capacity-profile budget: every road that runs a
+// constructive scheme or tabu search says so in the words of their trace.
+TEST_F(ScheduleCalculationTest, AHorizonBeyondTheProfileBudgetIsSaidInWordsOnEveryRoad) {
+  Open(kBeyondTheProfileBudgetRcp);
+  const std::string reason = kBeyondTheProfileBudgetReason;
+  const std::string calculated = "No schedule was calculated: " + reason + ".";
+  const std::string baseline = "The baseline procedure found no schedule: " + reason + ". No schedule was calculated.";
+  const struct {
+    AlgorithmCode algorithm;
+    AlgorithmCode base;     // of the STC procedure
+    std::vector<int> asks;  // the dialogs the run asks, each confirmed
+    std::string box;
+  } roads[] = {
+      {kAlgorithmConstructive, 0, {}, calculated},
+      {kAlgorithmTabuSearch, 0, {}, calculated},
+      {kAlgorithmSTC, kAlgorithmConstructive, {IDD_HEURISTIC}, baseline},
+      {kAlgorithmSTC, kAlgorithmTabuSearch, {IDD_TABU_SEARCH}, baseline},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(std::to_string(road.algorithm) + "/" + std::to_string(road.base));
+    m_app->m_selectedAlgorithm = road.algorithm;
+    m_app->m_stcBaseAlgorithm = road.base;
+    const std::size_t boxes = m_boxes.Entries().size();
+    ModalDialogScript script;
+    for (std::size_t i = 0; i < road.asks.size(); ++i) script.Then(Ok);
+    ASSERT_TRUE(Run(ID_CALCULATE_SCHEDULE));
+    EXPECT_EQ(script.Shown(), road.asks);
+    ASSERT_EQ(m_boxes.Entries().size(), boxes + 1);
+    EXPECT_EQ(m_boxes.Entries().back().text, road.box);
+    EXPECT_EQ(m_boxes.Entries().back().Icon(), static_cast<UINT>(MB_ICONEXCLAMATION));
+    EXPECT_FALSE(Document()->GetProject()->HasSchedule());
+  }
 }
 
 TEST_F(ScheduleCalculationTest, AProcedureThatFindsNoScheduleCommitsNothingAndSaysSo) {

@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QSlider>
+#include <QWidget>
+#include <climits>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "ProjectFixtures.h"
+#include "core/EarlyStartScheduleGenerator.h"
 #include "core/Project.h"
 #include "core/STCHelperClass.h"
 #include "core/SerialScheduleGenerator.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/DialogImpl.h"
 #include "platform/gui/DialogUser.h"
 #include "platform/gui/RecordingDC.h"
 #include "resources/DialogTemplates.h"
 #include "workbench/ServiceLevelDialog.h"
 
 using namespace platform::gui;
+using platform::gui::detail::DialogImpl;
 
 namespace {
 
@@ -149,5 +158,71 @@ TEST_F(AnalysedBaseline, TheCurveHasAtMostOnePointPerPixelColumn) {
     }
     EXPECT_EQ(red.back().rect.right, 70 + 10 + width);
     EXPECT_EQ(red.back().rect.bottom, 10);
+  }
+}
+
+// Every number the dialog shows stands whole at the largest values that the
+// robust data allow (the b add up to at most 2147483647): the labels are wider
+// than their texts, and the chart's texts stay inside the frame and apart
+// from each other, measured in the fonts that draw them. Chains 0 -> 1 -> 2
+// -> 3 without resource types, whose durations are drawn without variation
+// (a = c = b): the baseline makespan and every simulated one are the sums.
+TEST(ServiceLevelDialog, ShowsTheLargestNumbersWhole) {
+  const struct {
+    std::vector<int> durations, b;
+    int baseline, deadline;
+  } cases[] = {
+      // The deadline at the baseline makespan, the left end of the axis.
+      {{0, 1073741823, 1073741824, 0}, {0, 1073741823, 1073741824, 0}, INT_MAX, INT_MAX},
+      // The deadline far right of a short baseline, at the right end.
+      {{0, 1, 1, 0}, {0, 1073741823, 1073741824, 0}, 2, INT_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.baseline);
+    std::unique_ptr<CProject> project = MakeProject(c.durations, {{1}, {2}, {3}, {}});
+    for (int i = 0; i < 4; ++i) project->SetActivityRobustData(i, 5, c.b[i], c.b[i], c.b[i]);
+    CSTCHelperClass helper(project.get());
+    helper.SetBaselineGenerator(std::make_unique<CEarlyStartScheduleGenerator>());
+    helper.AnalyseBaselineSchedule();
+    CServiceLevelDialog dialog(&helper);
+    ModalDialogScript script;
+    script.Then([&](CDialog& d) {
+      DialogImpl& impl = d.Impl();
+      const std::map<int, std::string> labels{{IDC_BASELINE_MAKESPAN, std::to_string(c.baseline) + "."},
+                                              {IDC_DEADLINE_VALUE, std::to_string(c.deadline)},
+                                              {IDC_LEVEL_VALUE, "95"}};
+      for (const auto& [id, text] : labels) {
+        EXPECT_EQ(d.GetDlgItemText(id), text);
+        const QWidget* label = impl.Widget(id);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(QString::fromStdString(text)), label->width()) << text;
+      }
+      // The deadline slider reaches from the baseline makespan to the deadline.
+      auto* slider = static_cast<QSlider*>(impl.Widget(IDC_DEADLINE_SLIDER));
+      EXPECT_EQ(slider->minimum(), c.baseline);
+      EXPECT_EQ(slider->maximum(), c.deadline);
+      EXPECT_EQ(slider->value(), c.deadline);
+
+      const QWidget* frame = impl.Widget(IDC_DISTRIBUTION);
+      const CRect rc(0, 0, frame->width(), frame->height());
+      CRecordingDC dc;
+      dialog.DrawDistribution(&dc, rc);
+      const std::vector<DrawRecord> texts = dc.RecordsOf(DrawRecord::Kind::Text);
+      ASSERT_EQ(texts.size(), 4u);
+      EXPECT_EQ(texts[2].text, std::to_string(c.deadline));
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const CRect& r = texts[i].rect;
+        EXPECT_TRUE(r.left >= rc.left + 2 && r.right <= rc.right - 2 && r.top >= rc.top + 2 &&
+                    r.bottom <= rc.bottom - 2)
+            << texts[i].text;
+        for (std::size_t j = 0; j < i; ++j) {
+          const CRect& q = texts[j].rect;
+          EXPECT_TRUE(r.right <= q.left || q.right <= r.left || r.bottom <= q.top || q.bottom <= r.top)
+              << texts[i].text << " on " << texts[j].text;
+        }
+      }
+      user::Click(d, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetDeadline(), c.deadline);
   }
 }

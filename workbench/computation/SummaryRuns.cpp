@@ -1,5 +1,7 @@
 #include "workbench/computation/SummaryRuns.h"
 
+#include <string>
+
 #include "core/NewBQScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/SerialScheduleGenerator.h"
@@ -7,42 +9,51 @@
 #include "core/Utilities.h"
 #include "platform/SchedulingError.h"
 #include "platform/StableSort.h"
+#include "workbench/computation/RequirementCheck.h"
 
 namespace {
 
-int MakespanOf(CScheduleGenerator& generator, const CProject& project, int n) {
+// `run` names the run in the reason: "A constructive run", "Tabu search".
+int MakespanOf(CScheduleGenerator& generator, const char* run, const CProject& project, int n) {
   const StartTimeArray starts = generator.GenerateSchedule(&project);
-  if (starts.size() != static_cast<std::size_t>(n)) throw platform::SchedulingError(kSummaryRunWithoutSchedule);
-  return starts[n - 1];
+  if (starts.size() == static_cast<std::size_t>(n)) return starts[n - 1];
+  const std::string& reason = generator.GetNoScheduleReason();
+  if (reason.empty()) throw platform::SchedulingError(kSummaryRunWithoutSchedule);
+  throw platform::SchedulingError(kSummaryRunWithoutSchedule, std::string(run) + " found no schedule: " + reason + ".");
 }
 
 }  // namespace
 
 std::vector<AlgorithmResult> RunSummary(const CProject& project, const SummaryOptions& options,
                                         const SummaryListeners& listeners) {
+  // No run can schedule an activity that needs more than there is: said
+  // before any of them starts.
+  const std::string excess = RequirementExcessMessage(project);
+  if (!excess.empty()) throw platform::SchedulingError(kSummaryRunWithoutSchedule, excess);
   const int n = project.GetNumberOfActivities();
   std::vector<AlgorithmResult> records;
   records.reserve(44);
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     for (RuleCode rule = kRuleSPT; rule <= kRuleLFT; ++rule) {
       CSerialScheduleGenerator serial(rule, direction);
-      records.push_back({MakespanOf(serial, project, n), kSchemeSerial, direction, rule});
+      records.push_back({MakespanOf(serial, "A constructive run", project, n), kSchemeSerial, direction, rule});
       if (listeners.afterConstructiveRun) listeners.afterConstructiveRun(static_cast<int>(records.size()));
       CParallelScheduleGenerator parallel(rule, direction);
-      records.push_back({MakespanOf(parallel, project, n), kSchemeParallel, direction, rule});
+      records.push_back({MakespanOf(parallel, "A constructive run", project, n), kSchemeParallel, direction, rule});
       if (listeners.afterConstructiveRun) listeners.afterConstructiveRun(static_cast<int>(records.size()));
     }
   }
   if (options.includeOptimal) {
     CNewBQScheduleGenerator optimal;
     if (listeners.progress != nullptr) optimal.AddListener(listeners.progress);
-    records.push_back(
-        {MakespanOf(optimal, project, n), kAlgorithmOptimalRecord, kAlgorithmOptimalRecord, kAlgorithmOptimalRecord});
+    records.push_back({MakespanOf(optimal, "The optimal procedure", project, n), kAlgorithmOptimalRecord,
+                       kAlgorithmOptimalRecord, kAlgorithmOptimalRecord});
   }
   if (options.includeTabu) {
     CTSScheduleGenerator tabu(static_cast<float>(options.seconds));
     if (listeners.tabu != nullptr) tabu.AddListener(listeners.tabu);
-    records.push_back({MakespanOf(tabu, project, n), kAlgorithmTabuSearch, kAlgorithmTabuSearch, kAlgorithmTabuSearch});
+    records.push_back({MakespanOf(tabu, "Tabu search", project, n), kAlgorithmTabuSearch, kAlgorithmTabuSearch,
+                       kAlgorithmTabuSearch});
   }
   // The comparator reads the first int of the record each element points to.
   std::vector<const AlgorithmResult*> order;

@@ -47,6 +47,7 @@ constexpr int kSummaryRunWithoutSchedule = 6;
 // procedure and tabu search when included, on the project, and returns their
 // records sorted by makespan, equal makespans in run order. Raises
 // platform::SchedulingError when a procedure does, or when a run finds no
-// schedule.
+// schedule: with the reason in words where the procedure gives one, and before
+// any run when a requirement exceeds its availability.
 std::vector<AlgorithmResult> RunSummary(const CProject& project, const SummaryOptions& options,
                                         const SummaryListeners& listeners);

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/FreeMemory.h"
 #include "platform/SchedulingError.h"
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/WinApp.h"
 
@@ -130,6 +131,7 @@ CalculationProgress::~CalculationProgress() {
   m_window.reset();
   g_current = nullptr;
   platform::ReturnFreeMemoryToSystem();
+  ResumeIfActionsPass();
 }
 
 CalculationProgress* CalculationProgress::Current() { return g_current; }

@@ -8,6 +8,8 @@ namespace platform::gui {
 
 // The status-bar text of a calculation the user stopped.
 constexpr const char kCalculationStoppedText[] = "Calculation stopped: the project is as it was.";
+// The status-bar text of a command dropped because another one still runs.
+constexpr const char kCommandDroppedText[] = "The command was not carried out: another command was still in progress.";
 
 // What a handler is, which decides when the command boundary lets it run.
 enum class Handler {

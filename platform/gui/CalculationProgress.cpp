@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/FreeMemory.h"
 #include "platform/SchedulingError.h"
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/WinApp.h"
 
@@ -122,14 +123,33 @@ CalculationProgress::CalculationProgress()
       m_gate(std::make_unique<InputGate>(*this)) {
   if (g_current != nullptr) throw std::logic_error("a calculation is already under way");
   g_current = this;
+  if (CWinApp* app = GetApplication(); app != nullptr && app->GetMainWnd() != nullptr) {
+    m_mainWindow = app->GetMainWnd()->GetWidget();
+    if (m_mainWindow) {
+      m_mainWindowState = m_mainWindow->windowState() & ~Qt::WindowActive;
+      m_mainWindowVisible = m_mainWindow->isVisible();
+    }
+  }
   qApp->installEventFilter(m_gate.get());
 }
 
 CalculationProgress::~CalculationProgress() {
+  // What the window manager did in the last moment (minimising the progress
+  // window minimises the main window with it) is known before the window goes.
+  if (m_window != nullptr) QGuiApplication::sync();
   qApp->removeEventFilter(m_gate.get());
   m_window.reset();
   g_current = nullptr;
+  RestoreMainWindow();
   platform::ReturnFreeMemoryToSystem();
+  ResumeIfActionsPass();
+}
+
+void CalculationProgress::RestoreMainWindow() {
+  if (!m_mainWindow) return;
+  if ((m_mainWindow->windowState() & ~Qt::WindowActive) != m_mainWindowState)
+    m_mainWindow->setWindowState(m_mainWindowState);
+  if (m_mainWindowVisible && !m_mainWindow->isVisible()) m_mainWindow->show();
 }
 
 CalculationProgress* CalculationProgress::Current() { return g_current; }

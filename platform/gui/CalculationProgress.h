@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@ class QDialog;
 class QLabel;
 class QObject;
 class QProgressBar;
+class QWidget;
 
 namespace platform::gui {
 
@@ -26,7 +28,10 @@ namespace platform::gui {
 // window of the program) and closing the progress window request a stop; the
 // next Report raises platform::SchedulingError with the code
 // kCalculationStopped, so the calculation unwinds to the command boundary.
-// When the calculation ends, the memory it freed goes back to the system.
+// When the calculation ends, the main window is shown as it was when the
+// calculation began (minimising the progress window in the last moment
+// minimises it too), and the memory the calculation freed goes back to the
+// system.
 class CalculationProgress {
  public:
   static constexpr long long kShowAfterMilliseconds = 500;
@@ -62,6 +67,7 @@ class CalculationProgress {
   void RefuseInput();
   void ShowWindow();
   void UpdateWindow(long long now);
+  void RestoreMainWindow();
 
   long long m_startTime;
   long long m_lastPump;
@@ -77,6 +83,10 @@ class CalculationProgress {
   QLabel* m_elapsedLabel = nullptr;
   QLabel* m_detailLabel = nullptr;
   QLabel* m_busyLabel = nullptr;
+  // The main window as it was when the calculation began.
+  QPointer<QWidget> m_mainWindow;
+  Qt::WindowStates m_mainWindowState;
+  bool m_mainWindowVisible = false;
 };
 
 }  // namespace platform::gui

@@ -1,8 +1,12 @@
 #include "platform/gui/CommandBoundary.h"
 
+#include <QObject>
+#include <QPointer>
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/SchedulingError.h"
 #include "platform/gui/CalculationProgress.h"
@@ -15,6 +19,18 @@ namespace platform::gui {
 namespace {
 
 bool g_actionRunning = false;
+
+// What waits for the gate to let actions through.
+struct Waiting {
+  QPointer<QObject> context;
+  std::function<void()> resume;
+};
+std::vector<Waiting>& WaitingForTheGate() {
+  static std::vector<Waiting> waiting;
+  return waiting;
+}
+
+bool ActionsPass() { return !g_actionRunning && CalculationProgress::Current() == nullptr; }
 
 void RunCaught(const std::function<void()>& handler) {
   try {
@@ -45,16 +61,32 @@ void RunCaught(const std::function<void()>& handler) {
 
 }  // namespace
 
-void RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
-  if (kind != Handler::kPaint && CalculationProgress::Current() != nullptr) return;
+bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
+  if (kind != Handler::kPaint && CalculationProgress::Current() != nullptr) return false;
   if (kind != Handler::kAction) {
     RunCaught(handler);
-    return;
+    return true;
   }
-  if (g_actionRunning) return;
+  if (g_actionRunning) return false;
   g_actionRunning = true;
   RunCaught(handler);
   g_actionRunning = false;
+  ResumeIfActionsPass();
+  return true;
+}
+
+void ResumeWhenActionsPass(QObject* context, std::function<void()> resume) {
+  WaitingForTheGate().push_back({context, std::move(resume)});
+  ResumeIfActionsPass();
+}
+
+void ResumeIfActionsPass() {
+  if (!ActionsPass()) return;
+  // A resumption may ask to wait again.
+  std::vector<Waiting> waiting = std::exchange(WaitingForTheGate(), {});
+  for (const Waiting& entry : waiting) {
+    if (entry.context) entry.resume();
+  }
 }
 
 }  // namespace platform::gui

@@ -4,10 +4,14 @@
 
 #include "platform/gui/GuiLayer.h"
 
+class QObject;
+
 namespace platform::gui {
 
 // The status-bar text of a calculation the user stopped.
 constexpr const char kCalculationStoppedText[] = "Calculation stopped: the project is as it was.";
+// The status-bar text of a command dropped because another one still runs.
+constexpr const char kCommandDroppedText[] = "The command was not carried out: another command was still in progress.";
 
 // What a handler is, which decides when the command boundary lets it run.
 enum class Handler {
@@ -29,7 +33,16 @@ enum class Handler {
 // toolkit: a procedure's error (with its reason in words where it has one),
 // running out of memory and any other failure end the handler with a warning
 // to the user instead; a calculation the user stopped ends it with a line in
-// the status bar.
-void RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
+// the status bar. Returns false when the handler was dropped.
+bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
+
+// Calls `resume` once the gate lets actions through again: when the action and
+// the calculation under way have both ended (at once when neither runs). A
+// handler that was dropped waits so instead of asking again and again. Nothing
+// is called when `context` is gone by then.
+void ResumeWhenActionsPass(QObject* context, std::function<void()> resume);
+// Calls what waits for the gate if nothing holds it any more; the end of a
+// calculation calls it.
+void ResumeIfActionsPass();
 
 }  // namespace platform::gui

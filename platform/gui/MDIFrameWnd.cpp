@@ -283,11 +283,12 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu) {
       QMetaObject::invokeMethod(
           m_window,
           [this, child] {
-            platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, child] {
+            const bool passed = platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, child] {
               for (const auto& owned : m_children) {
                 if (owned.get() == child) child->ActivateFrame();
               }
             });
+            if (!passed) SetMessageText(platform::gui::kCommandDroppedText);
           },
           Qt::QueuedConnection);
     });
@@ -406,11 +407,13 @@ CCmdUI CMDIFrameWnd::QueryCommandState(UINT id) {
 bool CMDIFrameWnd::ExecuteCommand(UINT id) {
   // The update handlers run inside the toolkit's event handling as well.
   bool ran = false;
-  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, id, &ran] {
+  const bool passed = platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, id, &ran] {
     if (!QueryCommandState(id).IsEnabled()) return;
     ran = true;
     platform::gui::ExecuteAlongRoute(GetCommandRoute(), id);
   });
+  // A command typed ahead behind another one's dialog is not lost in silence.
+  if (!passed) SetMessageText(platform::gui::kCommandDroppedText);
   if (ran) platform::gui::RunAtCommandBoundary(platform::gui::Handler::kFollowUp, [this] { OnIdle(); });
   return ran;
 }

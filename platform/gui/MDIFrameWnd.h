@@ -47,7 +47,8 @@ class CMDIFrameWnd : public CFrameWnd {
 
   // Runs a command as a menu item, button or shortcut would: its update handler
   // first; a disabled command is dropped, and so is a command given while
-  // another one still runs. True when the command ran.
+  // another one still runs, which the message pane then says. True when the
+  // command ran.
   bool ExecuteCommand(UINT id);
   // Runs the command once the events before it are handled: menu items,
   // buttons and shortcuts post their commands, so that they run in the order

@@ -19,6 +19,9 @@ std::vector<CWinApp*>& LiveApps() {
   static std::vector<CWinApp*> apps;
   return apps;
 }
+
+// The application whose event loop runs now, or null.
+CWinApp* g_inEventLoop = nullptr;
 }  // namespace
 
 CWinApp* GetApplication() { return LiveApps().empty() ? nullptr : LiveApps().back(); }
@@ -27,8 +30,22 @@ CWinApp::CWinApp() : m_nCmdShow(SW_SHOWNORMAL) { LiveApps().push_back(this); }
 
 CWinApp::~CWinApp() {
   UnmapAll();
-  ExitInstance();
+  if (g_inEventLoop == this) {
+    // The process ends inside the event loop: the toolkit calls exit() when
+    // its display goes away, from wherever it handles events, a calculation's
+    // progress report too. The windows are dead by now and a procedure further
+    // down the stack may still read the documents, so the system takes back
+    // both, with the process.
+    LeaveToTheSystem();
+  } else {
+    ExitInstance();
+  }
   LiveApps().erase(std::find(LiveApps().begin(), LiveApps().end(), this));
+}
+
+void CWinApp::LeaveToTheSystem() {
+  static_cast<void>(m_mainWnd.release());
+  for (std::unique_ptr<CDocTemplate>& docTemplate : m_templates) static_cast<void>(docTemplate.release());
 }
 
 int CWinApp::ExitInstance() {
@@ -133,7 +150,9 @@ int RunApplication(CWinApp& app, std::vector<std::string> arguments) {
     app.ExitInstance();
     return 1;
   }
+  g_inEventLoop = &app;
   const int status = QApplication::exec();
+  g_inEventLoop = nullptr;
   app.ExitInstance();
   return status;
 }

@@ -24,6 +24,8 @@ class CCommandLineInfo {
 // The application object: one global instance, constructed before the toolkit
 // exists. RunProgram creates the toolkit, runs InitInstance and the event loop.
 // It owns the document templates, the main window and the recent-file list.
+// Destroyed while its event loop still runs (the process ends by exit() from
+// inside it), it leaves its windows and documents alone.
 class CWinApp : public CCmdTarget {
  public:
   CWinApp();
@@ -63,6 +65,9 @@ class CWinApp : public CCmdTarget {
   void OnAppExit();
 
  private:
+  // Gives up the windows and the documents without closing them.
+  void LeaveToTheSystem();
+
   std::vector<std::string> m_arguments;
   std::string m_registryKey;
   std::unique_ptr<CRecentFileList> m_recentFiles;

@@ -51,9 +51,14 @@ UINT CWnd::SetTimer(UINT id, UINT elapseMs) {
   if (m_widget == nullptr) return 0;
   QTimer*& timer = m_timers[id];
   if (timer == nullptr) {
-    timer = new QTimer(m_widget);
-    QObject::connect(timer, &QTimer::timeout, [this, id] {
-      platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, id] { OnTimer(id); });
+    QTimer* created = new QTimer(m_widget);
+    timer = created;
+    QObject::connect(created, &QTimer::timeout, [this, id, created] {
+      if (platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [this, id] { OnTimer(id); })) return;
+      // Dropped: the timer stops rather than firing on every pass of the
+      // event loop, and starts again once actions pass the gate.
+      created->stop();
+      platform::gui::ResumeWhenActionsPass(created, [created] { created->start(); });
     });
   }
   timer->start(static_cast<int>(elapseMs));

@@ -42,9 +42,10 @@ class CWnd : public CCmdTarget {
   // Repaints now, without processing any other event.
   void UpdateWindow();
   // Calls OnTimer(id) every elapseMs milliseconds until KillTimer(id), each
-  // call at the command boundary as an action (so a call that falls inside
-  // another action or a calculation is skipped, and the next one comes as
-  // usual); 0 ms fires on every pass of the event loop.
+  // call at the command boundary as an action; 0 ms fires on every pass of the
+  // event loop. A call that falls inside another action or a calculation is
+  // dropped, and the timer then waits without firing until both have ended,
+  // when its elapse starts again.
   // Setting an id again restarts it with the new elapse. Returns id, or 0
   // when the window has no widget.
   UINT SetTimer(UINT id, UINT elapseMs);

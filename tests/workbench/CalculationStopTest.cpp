@@ -150,6 +150,51 @@ TEST(CalculationProgress, AMinimisedProgressWindowComesBack) {
   EXPECT_TRUE(window->isVisible());
 }
 
+// Minimising the progress window minimises the main window with it (a window
+// manager minimises a dialog together with the window it belongs to); done in
+// the last moment of a calculation, no report follows that could bring either
+// back. However the calculation ends, the main window is then as it was.
+TEST_F(WorkbenchTest, TheMainWindowIsAsBeforeTheCalculationWhateverItsLastMomentDid) {
+  const struct {
+    const char* name;
+    Qt::WindowStates before;
+    bool minimiseProgressWindow;
+    bool minimiseMainWindow;
+  } cases[] = {
+      {"progress window minimised, and the main window with it", Qt::WindowNoState, true, true},
+      {"progress window minimised over a maximised main window", Qt::WindowMaximized, true, true},
+      {"main window minimised", Qt::WindowNoState, false, true},
+      {"main window minimised before the calculation stays so", Qt::WindowMinimized, false, false},
+  };
+  ASSERT_TRUE(Start());
+  QWidget* main = Frame()->GetWidget();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    main->setWindowState(c.before);
+    main->show();
+    QApplication::processEvents();
+    FakeClock clock;
+    for (bool stopped : {false, true}) {
+      try {
+        CalculationProgress progress;
+        clock.now += CalculationProgress::kShowAfterMilliseconds;
+        progress.Report(100, "100% completed");
+        ASSERT_NE(ProgressWindow(), nullptr);
+        if (c.minimiseProgressWindow) ProgressWindow()->showMinimized();
+        if (c.minimiseMainWindow) main->showMinimized();
+        if (stopped) progress.RequestStop();
+        // The last report lets no event through any more.
+        progress.Report(100, "100% completed");
+      } catch (const platform::SchedulingError&) {
+        EXPECT_TRUE(stopped);
+      }
+      QApplication::processEvents();
+      EXPECT_EQ(main->windowState(), c.before) << (stopped ? "stopped" : "ended");
+      EXPECT_TRUE(main->isVisible());
+    }
+  }
+}
+
 TEST(CalculationProgress, OneAtATime) {
   CalculationProgress progress;
   EXPECT_THROW(CalculationProgress(), std::logic_error);

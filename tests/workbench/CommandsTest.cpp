@@ -205,6 +205,24 @@ TEST_F(WorkbenchTest, QuickHelpAndAboutBox) {
   EXPECT_EQ(caption, "About VARNEK \u00AE");
 }
 
+// A shortcut typed ahead behind the About box reaches the program while the
+// box is open: the command is dropped, and the message pane says so.
+TEST_F(WorkbenchTest, ACommandGivenBehindAnotherOnesDialogIsDroppedAndSaysSo) {
+  ASSERT_TRUE(Start());
+  platform::gui::ModalDialogScript script;
+  std::string paneWhileOpen;
+  script.Then([this, &paneWhileOpen](CDialog& d) {
+    Frame()->PressKeys("Ctrl+O");
+    paneWhileOpen = Frame()->GetStatusBar()->GetPaneText(0);
+    platform::gui::user::Click(d, IDOK);
+  });
+  ASSERT_TRUE(Frame()->ExecuteCommand(ID_APP_ABOUT));
+  EXPECT_EQ(paneWhileOpen, platform::gui::kCommandDroppedText);
+  EXPECT_TRUE(m_files.Requests().empty());
+  Frame()->PressKeys("Ctrl+O");
+  EXPECT_EQ(m_files.Requests().size(), 1u);
+}
+
 TEST_F(WorkbenchTest, DocumentWindowsCloseWithTheirDocument) {
   ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
   CMainFrame* frame = Frame();

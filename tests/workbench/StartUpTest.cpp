@@ -1,11 +1,15 @@
 #include <sys/stat.h>
 
+#include <QPointer>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
 #include "platform/Trace.h"
+#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/ControlBars.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/RecentFileList.h"
@@ -127,4 +131,66 @@ TEST_F(WorkbenchTest, DestroyingTheApplicationAfterItsExitLeavesTheSettingsAlone
   ASSERT_EQ(std::remove(settings.c_str()), 0);
   m_app.reset();
   EXPECT_FALSE(std::ifstream(settings).good());
+}
+
+namespace {
+
+// What the program's end must leave alone, looked at once the application
+// object is gone, as a procedure cut short by exit() would read it.
+QPointer<QWidget> g_mainWindow;
+const CProject* g_project = nullptr;
+constexpr int kClosedStatus = 2;  // the application object closed a window or the document
+
+void CheckNothingWasClosed() {
+  if (!g_mainWindow || g_mainWindow->isHidden() || g_project->GetNumberOfActivities() != 122) std::_Exit(kClosedStatus);
+}
+
+// Runs the program on a project as its main does, and ends the process with
+// exit(1) from inside the event loop: at once, or from inside the progress
+// report of a calculation of the optimal procedure.
+void RunUntilTheDisplayGoes(const std::string& path, bool calculating) {
+  std::atexit(CheckNothingWasClosed);  // runs after the application object's destructor
+  // As the program's global, destroyed by exit().
+  static CDURVApp app;
+  app.m_selectedAlgorithm = kAlgorithmBranchAndBound;
+  QTimer::singleShot(0, [calculating] {
+    g_mainWindow = app.GetMainWnd()->GetWidget();
+    g_project = app.GetOpenDocument()->GetActiveProject();
+    if (!calculating) std::exit(1);
+    app.GetMainWnd()->PostCommand(ID_CALCULATE_SCHEDULE);
+  });
+  auto* displayGone = new QTimer;
+  QObject::connect(displayGone, &QTimer::timeout, [] {
+    if (platform::gui::CalculationProgress::Current() != nullptr) std::exit(1);
+  });
+  displayGone->start(0);
+  platform::gui::RunApplication(app, {path});
+}
+
+// The standard error of a process that the sanitized build found nothing in.
+class HoldsNoSanitizerReport : public testing::MatcherInterface<const std::string&> {
+ public:
+  bool MatchAndExplain(const std::string& errors, testing::MatchResultListener*) const override {
+    return errors.find("Sanitizer") == std::string::npos && errors.find("runtime error") == std::string::npos;
+  }
+  void DescribeTo(std::ostream* out) const override { *out << "holds no sanitizer report"; }
+};
+
+}  // namespace
+
+// When its display goes away the toolkit ends the process with exit(1) from
+// inside its event handling: from the event loop, or from a progress report
+// deep inside a procedure. The program's application object, a global, is then
+// destroyed while the procedure's stack is still there: it must close no window
+// and free no document, and the process ends with the toolkit's status and no
+// sanitizer report.
+TEST_F(WorkbenchTest, LosingTheDisplayEndsTheProgramWithoutClosingAnything) {
+  // A new process for each end, started afresh rather than forked.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string path = std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp";
+  for (bool calculating : {false, true}) {
+    SCOPED_TRACE(calculating ? "during a calculation" : "idle");
+    EXPECT_EXIT(RunUntilTheDisplayGoes(path, calculating), testing::ExitedWithCode(1),
+                testing::MakeMatcher(new HoldsNoSanitizerReport));
+  }
 }

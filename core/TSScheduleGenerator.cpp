@@ -81,6 +81,7 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   } else {
     m_cutOffMakespan = m_sumOfDurations;
     BuildPrecedenceSets();
+    ListRequiredCapacities();
     Search(std::move(initialStarts));
     FreePrecedenceSets();
   }
@@ -90,6 +91,8 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   m_bestStarts.clear();
   m_durations.clear();
   m_requirements.clear();
+  m_requiredCapacities.clear();
+  m_firstRequiredCapacity.clear();
   m_predecessors.clear();
   m_successors.clear();
   m_freeCapacity.clear();
@@ -146,6 +149,20 @@ void CTSScheduleGenerator::BuildPrecedenceSets() {
   }
 }
 
+void CTSScheduleGenerator::ListRequiredCapacities() {
+  const std::size_t stride = m_sumOfDurations;
+  m_requiredCapacities.clear();
+  m_firstRequiredCapacity.assign(m_n + 1, 0);
+  for (int a = 0; a < m_n; ++a) {
+    m_firstRequiredCapacity[a] = static_cast<int>(m_requiredCapacities.size());
+    for (int k = 0; k < m_K; ++k) {
+      const int amount = (*m_requirements[a])[k];
+      if (amount > 0) m_requiredCapacities.push_back({k * stride, amount});
+    }
+  }
+  m_firstRequiredCapacity[m_n] = static_cast<int>(m_requiredCapacities.size());
+}
+
 void CTSScheduleGenerator::FreePrecedenceSets() {
   m_predecessorSets.clear();
   m_successorSets.clear();
@@ -163,18 +180,31 @@ int CTSScheduleGenerator::LatestPredecessorFinish(const int* starts, int a) cons
   return finish;
 }
 
+int CTSScheduleGenerator::LatestShortPeriod(const RequiredCapacity* required, const RequiredCapacity* requiredEnd,
+                                            int begin, int end) const {
+  // An activity that requires nothing fits anywhere, however long it is.
+  if (required == requiredEnd) return begin - 1;
+  const int* freeCapacity = m_freeCapacity.data();
+  for (int t = end - 1; t >= begin; --t) {
+    for (const RequiredCapacity* r = required; r != requiredEnd; ++r)
+      if (freeCapacity[r->row + t] < r->amount) return t;
+  }
+  return begin - 1;
+}
+
 int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from, int H) {
   const int n = m_n;
   const std::size_t stride = m_sumOfDurations;
+  int* freeCapacity = m_freeCapacity.data();
   for (int position = from; position <= n - 2; ++position) {
     const int a = list[position];
     if (a < 1 || a > n - 1) throw platform::SchedulingError(kTabuSearchError);
     const int duration = m_durations[a];
     const std::vector<int>& requirement = *m_requirements[a];
-    // An activity that requires nothing fits anywhere, however long it is.
-    const bool requiresCapacity = std::any_of(requirement.begin(), requirement.end(), [](int r) { return r > 0; });
+    const RequiredCapacity* required = m_requiredCapacities.data() + m_firstRequiredCapacity[a];
+    const RequiredCapacity* requiredEnd = m_requiredCapacities.data() + m_firstRequiredCapacity[a + 1];
     int es = LatestPredecessorFinish(starts, a);
-    for (bool fits = false; !fits;) {
+    for (;;) {
       // An activity that would finish at or beyond the horizon ends the decoding:
       // this list cannot beat the horizon (and an activity that needs more than
       // an availability stops here instead of moving up for ever).
@@ -182,20 +212,13 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
       // The latest period of [es, es + duration) short of some resource type
       // rules out every start up to it, so the search goes on just after it.
       // This finds the same earliest feasible start as a scan from es upward.
-      fits = true;
-      for (int t = es + duration - 1; requiresCapacity && t >= es && fits; --t) {
-        for (int k = 0; k < m_K; ++k) {
-          if (requirement[k] > 0 && m_freeCapacity[k * stride + t] < requirement[k]) {
-            es = t + 1;
-            fits = false;
-            break;
-          }
-        }
-      }
+      const int shortPeriod = LatestShortPeriod(required, requiredEnd, es, es + duration);
+      if (shortPeriod < es) break;
+      es = shortPeriod + 1;
     }
     starts[a] = es;
     for (int k = 0; k < m_K; ++k) {
-      int* row = &m_freeCapacity[k * stride];
+      int* row = freeCapacity + k * stride;
       for (int t = es; t < es + duration; ++t) {
         row[t] -= requirement[k];
         if (row[t] < 0) throw platform::SchedulingError(kTabuSearchError);

@@ -49,6 +49,17 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   int DecodePositions(const int* list, int* starts, int from, int H);
   int Decode(const int* list, int* starts, int horizon);  // returns as DecodePositions
   int LatestPredecessorFinish(const int* starts, int a) const;
+  // A resource type that an activity requires: the first cell of its row in
+  // the decoding profile, and the amount.
+  struct RequiredCapacity {
+    std::size_t row;
+    int amount;
+  };
+  // The latest period of [begin, end) in which the decoding profile has less
+  // free capacity of a required type than the activity requires, begin - 1
+  // when there is none.
+  int LatestShortPeriod(const RequiredCapacity* required, const RequiredCapacity* requiredEnd, int begin,
+                        int end) const;
   // Decodes the current list once, for the prefixes of its evaluations.
   void DecodeCurrentList(const int* list);
   void ResetPrefix();
@@ -57,6 +68,7 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   void ChangePrefixUsage(const int* list, int position, int sign);
   void Search(std::vector<int> initialStarts);
   void BuildPrecedenceSets();
+  void ListRequiredCapacities();
   void FreePrecedenceSets();
   bool Intersects(const std::uint32_t* set, const std::vector<std::uint32_t>& other) const;
 
@@ -66,6 +78,11 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_availability;
   std::vector<int> m_durations;
   std::vector<const std::vector<int>*> m_requirements;  // the project's own rows
+  // The capacity tests of activity a look only at the resource types it
+  // requires, decided once per run: m_requiredCapacities from index
+  // m_firstRequiredCapacity[a] up to m_firstRequiredCapacity[a + 1].
+  std::vector<RequiredCapacity> m_requiredCapacities;
+  std::vector<int> m_firstRequiredCapacity;  // n + 1 entries
   std::vector<std::vector<int>> m_predecessors;
   std::vector<std::vector<int>> m_successors;
   int m_sumOfDurations = 0;

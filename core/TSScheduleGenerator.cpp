@@ -32,12 +32,17 @@ CTSScheduleGenerator::CTSScheduleGenerator(float seconds) : m_timeLimit(seconds)
 void CTSScheduleGenerator::AddListener(CTSListener* listener) { m_listeners.push_back(listener); }
 
 void CTSScheduleGenerator::NotifyProgress(int percent) {
+  m_reportedProgress = percent;
+  m_workSinceReport = 0;
   for (CTSListener* listener : m_listeners) listener->SetProgress(percent);
 }
 
 void CTSScheduleGenerator::NotifyObjective(int makespan) {
+  m_workSinceReport = 0;
   for (CTSListener* listener : m_listeners) listener->SetObjective(makespan);
 }
+
+void CTSScheduleGenerator::RepeatProgress() { NotifyProgress(m_reportedProgress); }
 
 StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   // The search starts from a constructive schedule, so it keeps to the same
@@ -80,6 +85,7 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
     NotifyProgress(100);
   } else {
     m_cutOffMakespan = m_sumOfDurations;
+    m_periodsPerReport = kCellsPerReport / std::max(m_K, 1);
     BuildPrecedenceSets();
     ListRequiredCapacities();
     Search(std::move(initialStarts));
@@ -203,12 +209,16 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
     const std::vector<int>& requirement = *m_requirements[a];
     const RequiredCapacity* required = m_requiredCapacities.data() + m_firstRequiredCapacity[a];
     const RequiredCapacity* requiredEnd = m_requiredCapacities.data() + m_firstRequiredCapacity[a + 1];
-    int es = LatestPredecessorFinish(starts, a);
+    const int earliestStart = LatestPredecessorFinish(starts, a);
+    int es = earliestStart;
     for (;;) {
       // An activity that would finish at or beyond the horizon ends the decoding:
       // this list cannot beat the horizon (and an activity that needs more than
       // an availability stops here instead of moving up for ever).
-      if (es + duration >= H) return position;
+      if (es + duration >= H) {
+        CountWork(es - earliestStart + 1);
+        return position;
+      }
       // The latest period of [es, es + duration) short of some resource type
       // rules out every start up to it, so the search goes on just after it.
       // This finds the same earliest feasible start as a scan from es upward.
@@ -224,6 +234,8 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
         if (row[t] < 0) throw platform::SchedulingError(kTabuSearchError);
       }
     }
+    // The capacity tests and the placement covered [earliestStart, es + duration).
+    CountWork(es + duration - earliestStart + 1);
   }
   return n - 1;
 }
@@ -233,6 +245,7 @@ int CTSScheduleGenerator::Decode(const int* list, int* starts, int horizon) {
   const std::size_t stride = m_sumOfDurations;
   m_freeCapacity.resize(m_K * stride);
   for (int k = 0; k < m_K; ++k) std::fill_n(m_freeCapacity.begin() + k * stride, H, m_availability[k]);
+  CountWork(H);
   starts[0] = 0;
   const int end = DecodePositions(list, starts, 1, H);
   starts[m_n - 1] = end < m_n - 1 ? m_cutOffMakespan : LatestPredecessorFinish(starts, m_n - 1);
@@ -258,6 +271,7 @@ void CTSScheduleGenerator::ResetPrefix() {
   const std::size_t stride = m_sumOfDurations;
   m_prefixCapacity.resize(m_K * stride);
   for (int k = 0; k < m_K; ++k) std::fill_n(m_prefixCapacity.begin() + k * stride, stride, m_availability[k]);
+  CountWork(m_sumOfDurations);
   m_prefixEnd = 1;
 }
 
@@ -271,6 +285,7 @@ void CTSScheduleGenerator::ChangePrefixUsage(const int* list, int position, int 
     int* row = &m_prefixCapacity[k * stride];
     for (int t = start; t < start + m_durations[a]; ++t) row[t] -= sign * requirement[k];
   }
+  CountWork(m_durations[a] + 1);
 }
 
 void CTSScheduleGenerator::ExtendPrefix(const int* list, int end) {
@@ -296,6 +311,7 @@ void CTSScheduleGenerator::EvaluateSwap(int q, int p, int* list, int* starts, in
     m_freeCapacity.resize(m_K * stride);
     for (int k = 0; k < m_K; ++k)
       std::copy_n(m_prefixCapacity.begin() + k * stride, H, m_freeCapacity.begin() + k * stride);
+    CountWork(H);
     std::copy(m_listStarts.begin(), m_listStarts.end(), starts);
     const int end = DecodePositions(list, starts, from, H);
     starts[m_n - 1] = end < m_n - 1 ? m_cutOffMakespan : LatestPredecessorFinish(starts, m_n - 1);

@@ -13,6 +13,11 @@
 // share of the time limit used to its listeners.
 class CTSScheduleGenerator : public CScheduleGenerator {
  public:
+  // The most capacity profile cells (periods times resource types) that the
+  // search works through without a report to its listeners: some
+  // milliseconds of decoding.
+  static constexpr std::int64_t kCellsPerReport = std::int64_t{1} << 22;
+
   explicit CTSScheduleGenerator(float seconds);
 
   // Raises platform::SchedulingError(1) when an internal check fails or the
@@ -60,6 +65,19 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   // when there is none.
   int LatestShortPeriod(const RequiredCapacity* required, const RequiredCapacity* requiredEnd, int begin,
                         int end) const;
+  // Counts work on the capacity profiles, in periods of all resource types,
+  // and repeats the last report once kCellsPerReport cells have been worked
+  // through since the listeners last heard from the search: a block of long
+  // activities can take seconds, and its listeners must be able to show that
+  // the search goes on and to stop it. Counted, not timed: the search reads
+  // its clock only at its start and at the ends of its blocks, where its
+  // results depend on it.
+  void CountWork(std::int64_t periods) {
+    m_workSinceReport += periods;
+    if (m_workSinceReport >= m_periodsPerReport) RepeatProgress();
+  }
+  // Reports the last percentage again; the listeners keep the objective.
+  void RepeatProgress();
   // Decodes the current list once, for the prefixes of its evaluations.
   void DecodeCurrentList(const int* list);
   void ResetPrefix();
@@ -103,6 +121,9 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_bestStarts;
 
   std::vector<CTSListener*> m_listeners;
+  int m_reportedProgress = 0;          // the percentage last reported
+  std::int64_t m_workSinceReport = 0;  // periods
+  std::int64_t m_periodsPerReport = kCellsPerReport;
   float m_timeLimit;  // seconds
   int m_bestConstructiveMakespan = 0;
   long long m_completedIterations = 0;

@@ -557,7 +557,7 @@ constexpr std::size_t kStartReports = 43;
 // percentage and objective), and without the clock being read for it, so a
 // run reports the same with listeners or without.
 TEST(TSScheduleGenerator, LongActivitiesReportWithinABlockWithoutReadingTheClock) {
-  auto project = TwoExclusiveActivities(100000);  // n = 4: blocks of 250 iterations
+  auto project = TwoExclusiveActivities(50000);  // n = 4: blocks of 250 iterations
   auto run = [&project](CTSListener* listener) {
     FakeClock clock(1000);  // one block, which takes 1 s of 0.5
     platform::SeedRand(3);
@@ -571,17 +571,17 @@ TEST(TSScheduleGenerator, LongActivitiesReportWithinABlockWithoutReadingTheClock
   RecordingListener listener;
   const StartTimeArray starts = run(&listener);
   EXPECT_EQ(starts, run(nullptr));
-  EXPECT_EQ(starts.back(), 200000);
+  EXPECT_EQ(starts.back(), 100000);
 
   std::vector<int> progress;
   for (const Event& event : listener.events)
     if (event.kind == 'P') progress.push_back(event.value);
   ASSERT_GT(progress.size(), kStartReports + 2);
-  // Within the block: every iteration refills a profile of the 200,000
-  // periods and evaluates a swap over as many, at least 400,000 periods of
+  // Within the block: every iteration refills a profile of the 100,000
+  // periods and evaluates a swap over as many, at least 200,000 periods of
   // work, and a report follows every kCellsPerReport of them.
   const std::vector<int> withinBlock(progress.begin() + kStartReports, progress.end() - 2);
-  EXPECT_GE(static_cast<std::int64_t>(withinBlock.size()), 250 * 400000 / CTSScheduleGenerator::kCellsPerReport)
+  EXPECT_GE(static_cast<std::int64_t>(withinBlock.size()), 250 * 200000 / CTSScheduleGenerator::kCellsPerReport)
       << Describe(listener.events);
   EXPECT_EQ(withinBlock, std::vector<int>(withinBlock.size(), 0)) << Describe(listener.events);
   EXPECT_EQ(std::vector<int>(progress.end() - 2, progress.end()), (std::vector<int>{200, 100}));
@@ -591,7 +591,7 @@ TEST(TSScheduleGenerator, LongActivitiesReportWithinABlockWithoutReadingTheClock
 // A stop raised from a report within the block ends the run there, however
 // long the block: here it would never end, the clock standing still.
 TEST(TSScheduleGenerator, AStopFromAReportWithinABlockEndsTheRun) {
-  auto project = TwoExclusiveActivities(100000);
+  auto project = TwoExclusiveActivities(50000);
   FakeClock clock;
   struct Stopper : RecordingListener {
     std::size_t reports = 0;

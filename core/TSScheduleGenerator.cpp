@@ -216,7 +216,7 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
       // this list cannot beat the horizon (and an activity that needs more than
       // an availability stops here instead of moving up for ever).
       if (es + duration >= H) {
-        CountWork(es - earliestStart + 1);
+        CountWork(es + duration - earliestStart + 1);
         return position;
       }
       // The latest period of [es, es + duration) short of some resource type
@@ -234,7 +234,8 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
         if (row[t] < 0) throw platform::SchedulingError(kTabuSearchError);
       }
     }
-    // The capacity tests and the placement covered [earliestStart, es + duration).
+    // The capacity tests and the placement covered [earliestStart, es + duration)
+    // (the tests of a position cut off above, at most that).
     CountWork(es + duration - earliestStart + 1);
   }
   return n - 1;

@@ -186,11 +186,10 @@ int CTSScheduleGenerator::LatestPredecessorFinish(const int* starts, int a) cons
   return finish;
 }
 
-int CTSScheduleGenerator::LatestShortPeriod(const RequiredCapacity* required, const RequiredCapacity* requiredEnd,
-                                            int begin, int end) const {
+int CTSScheduleGenerator::LatestShortPeriod(const int* freeCapacity, const RequiredCapacity* required,
+                                            const RequiredCapacity* requiredEnd, int begin, int end) {
   // An activity that requires nothing fits anywhere, however long it is.
   if (required == requiredEnd) return begin - 1;
-  const int* freeCapacity = m_freeCapacity.data();
   for (int t = end - 1; t >= begin; --t) {
     for (const RequiredCapacity* r = required; r != requiredEnd; ++r)
       if (freeCapacity[r->row + t] < r->amount) return t;
@@ -201,14 +200,17 @@ int CTSScheduleGenerator::LatestShortPeriod(const RequiredCapacity* required, co
 int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from, int H) {
   const int n = m_n;
   const std::size_t stride = m_sumOfDurations;
+  // Read once: the reports of CountWork change none of them.
   int* freeCapacity = m_freeCapacity.data();
+  const RequiredCapacity* requiredCapacities = m_requiredCapacities.data();
+  const int* firstRequiredCapacity = m_firstRequiredCapacity.data();
   for (int position = from; position <= n - 2; ++position) {
     const int a = list[position];
     if (a < 1 || a > n - 1) throw platform::SchedulingError(kTabuSearchError);
     const int duration = m_durations[a];
     const std::vector<int>& requirement = *m_requirements[a];
-    const RequiredCapacity* required = m_requiredCapacities.data() + m_firstRequiredCapacity[a];
-    const RequiredCapacity* requiredEnd = m_requiredCapacities.data() + m_firstRequiredCapacity[a + 1];
+    const RequiredCapacity* required = requiredCapacities + firstRequiredCapacity[a];
+    const RequiredCapacity* requiredEnd = requiredCapacities + firstRequiredCapacity[a + 1];
     const int earliestStart = LatestPredecessorFinish(starts, a);
     int es = earliestStart;
     for (;;) {
@@ -222,7 +224,7 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
       // The latest period of [es, es + duration) short of some resource type
       // rules out every start up to it, so the search goes on just after it.
       // This finds the same earliest feasible start as a scan from es upward.
-      const int shortPeriod = LatestShortPeriod(required, requiredEnd, es, es + duration);
+      const int shortPeriod = LatestShortPeriod(freeCapacity, required, requiredEnd, es, es + duration);
       if (shortPeriod < es) break;
       es = shortPeriod + 1;
     }

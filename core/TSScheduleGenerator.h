@@ -60,11 +60,11 @@ class CTSScheduleGenerator : public CScheduleGenerator {
     std::size_t row;
     int amount;
   };
-  // The latest period of [begin, end) in which the decoding profile has less
+  // The latest period of [begin, end) in which a decoding profile has less
   // free capacity of a required type than the activity requires, begin - 1
   // when there is none.
-  int LatestShortPeriod(const RequiredCapacity* required, const RequiredCapacity* requiredEnd, int begin,
-                        int end) const;
+  static int LatestShortPeriod(const int* freeCapacity, const RequiredCapacity* required,
+                               const RequiredCapacity* requiredEnd, int begin, int end);
   // Counts work on the capacity profiles, in periods of all resource types,
   // and repeats the last report once kCellsPerReport cells have been worked
   // through since the listeners last heard from the search: a block of long

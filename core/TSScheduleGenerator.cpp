@@ -190,8 +190,12 @@ int CTSScheduleGenerator::LatestShortPeriod(const int* freeCapacity, const Requi
                                             const RequiredCapacity* requiredEnd, int begin, int end) {
   // An activity that requires nothing fits anywhere, however long it is.
   if (required == requiredEnd) return begin - 1;
+  // The first type's row and amount stay in registers over the periods.
+  const int* firstRow = freeCapacity + required->row;
+  const int firstAmount = required->amount;
   for (int t = end - 1; t >= begin; --t) {
-    for (const RequiredCapacity* r = required; r != requiredEnd; ++r)
+    if (firstRow[t] < firstAmount) return t;
+    for (const RequiredCapacity* r = required + 1; r != requiredEnd; ++r)
       if (freeCapacity[r->row + t] < r->amount) return t;
   }
   return begin - 1;

@@ -32,12 +32,17 @@ CTSScheduleGenerator::CTSScheduleGenerator(float seconds) : m_timeLimit(seconds)
 void CTSScheduleGenerator::AddListener(CTSListener* listener) { m_listeners.push_back(listener); }
 
 void CTSScheduleGenerator::NotifyProgress(int percent) {
+  m_reportedProgress = percent;
+  m_workSinceReport = 0;
   for (CTSListener* listener : m_listeners) listener->SetProgress(percent);
 }
 
 void CTSScheduleGenerator::NotifyObjective(int makespan) {
+  m_workSinceReport = 0;
   for (CTSListener* listener : m_listeners) listener->SetObjective(makespan);
 }
+
+void CTSScheduleGenerator::RepeatProgress() { NotifyProgress(m_reportedProgress); }
 
 StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   m_noScheduleReason.clear();
@@ -81,7 +86,9 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
     NotifyProgress(100);
   } else {
     m_cutOffMakespan = m_sumOfDurations;
+    m_periodsPerReport = kCellsPerReport / std::max(m_K, 1);
     BuildPrecedenceSets();
+    ListRequiredCapacities();
     Search(std::move(initialStarts));
     FreePrecedenceSets();
   }
@@ -91,6 +98,8 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   m_bestStarts.clear();
   m_durations.clear();
   m_requirements.clear();
+  m_requiredCapacities.clear();
+  m_firstRequiredCapacity.clear();
   m_predecessors.clear();
   m_successors.clear();
   m_freeCapacity.clear();
@@ -147,6 +156,20 @@ void CTSScheduleGenerator::BuildPrecedenceSets() {
   }
 }
 
+void CTSScheduleGenerator::ListRequiredCapacities() {
+  const std::size_t stride = m_sumOfDurations;
+  m_requiredCapacities.clear();
+  m_firstRequiredCapacity.assign(m_n + 1, 0);
+  for (int a = 0; a < m_n; ++a) {
+    m_firstRequiredCapacity[a] = static_cast<int>(m_requiredCapacities.size());
+    for (int k = 0; k < m_K; ++k) {
+      const int amount = (*m_requirements[a])[k];
+      if (amount > 0) m_requiredCapacities.push_back({k * stride, amount});
+    }
+  }
+  m_firstRequiredCapacity[m_n] = static_cast<int>(m_requiredCapacities.size());
+}
+
 void CTSScheduleGenerator::FreePrecedenceSets() {
   m_predecessorSets.clear();
   m_successorSets.clear();
@@ -164,44 +187,63 @@ int CTSScheduleGenerator::LatestPredecessorFinish(const int* starts, int a) cons
   return finish;
 }
 
+int CTSScheduleGenerator::LatestShortPeriod(const int* freeCapacity, const RequiredCapacity* required,
+                                            const RequiredCapacity* requiredEnd, int begin, int end) {
+  // An activity that requires nothing fits anywhere, however long it is.
+  if (required == requiredEnd) return begin - 1;
+  // The first type's row and amount stay in registers over the periods.
+  const int* firstRow = freeCapacity + required->row;
+  const int firstAmount = required->amount;
+  for (int t = end - 1; t >= begin; --t) {
+    if (firstRow[t] < firstAmount) return t;
+    for (const RequiredCapacity* r = required + 1; r != requiredEnd; ++r)
+      if (freeCapacity[r->row + t] < r->amount) return t;
+  }
+  return begin - 1;
+}
+
 int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from, int H) {
   const int n = m_n;
   const std::size_t stride = m_sumOfDurations;
+  // Read once: the reports of CountWork change none of them.
+  int* freeCapacity = m_freeCapacity.data();
+  const RequiredCapacity* requiredCapacities = m_requiredCapacities.data();
+  const int* firstRequiredCapacity = m_firstRequiredCapacity.data();
   for (int position = from; position <= n - 2; ++position) {
     const int a = list[position];
     if (a < 1 || a > n - 1) throw platform::SchedulingError(kTabuSearchError);
     const int duration = m_durations[a];
     const std::vector<int>& requirement = *m_requirements[a];
-    // An activity that requires nothing fits anywhere, however long it is.
-    const bool requiresCapacity = std::any_of(requirement.begin(), requirement.end(), [](int r) { return r > 0; });
-    int es = LatestPredecessorFinish(starts, a);
-    for (bool fits = false; !fits;) {
+    const RequiredCapacity* required = requiredCapacities + firstRequiredCapacity[a];
+    const RequiredCapacity* requiredEnd = requiredCapacities + firstRequiredCapacity[a + 1];
+    const int earliestStart = LatestPredecessorFinish(starts, a);
+    int es = earliestStart;
+    for (;;) {
       // An activity that would finish at or beyond the horizon ends the decoding:
       // this list cannot beat the horizon (and an activity that needs more than
       // an availability stops here instead of moving up for ever).
-      if (es + duration >= H) return position;
+      if (es + duration >= H) {
+        CountWork(es + duration - earliestStart + 1);
+        return position;
+      }
       // The latest period of [es, es + duration) short of some resource type
       // rules out every start up to it, so the search goes on just after it.
       // This finds the same earliest feasible start as a scan from es upward.
-      fits = true;
-      for (int t = es + duration - 1; requiresCapacity && t >= es && fits; --t) {
-        for (int k = 0; k < m_K; ++k) {
-          if (requirement[k] > 0 && m_freeCapacity[k * stride + t] < requirement[k]) {
-            es = t + 1;
-            fits = false;
-            break;
-          }
-        }
-      }
+      const int shortPeriod = LatestShortPeriod(freeCapacity, required, requiredEnd, es, es + duration);
+      if (shortPeriod < es) break;
+      es = shortPeriod + 1;
     }
     starts[a] = es;
     for (int k = 0; k < m_K; ++k) {
-      int* row = &m_freeCapacity[k * stride];
+      int* row = freeCapacity + k * stride;
       for (int t = es; t < es + duration; ++t) {
         row[t] -= requirement[k];
         if (row[t] < 0) throw platform::SchedulingError(kTabuSearchError);
       }
     }
+    // The capacity tests and the placement covered [earliestStart, es + duration)
+    // (the tests of a position cut off above, at most that).
+    CountWork(es + duration - earliestStart + 1);
   }
   return n - 1;
 }
@@ -211,6 +253,7 @@ int CTSScheduleGenerator::Decode(const int* list, int* starts, int horizon) {
   const std::size_t stride = m_sumOfDurations;
   m_freeCapacity.resize(m_K * stride);
   for (int k = 0; k < m_K; ++k) std::fill_n(m_freeCapacity.begin() + k * stride, H, m_availability[k]);
+  CountWork(H);
   starts[0] = 0;
   const int end = DecodePositions(list, starts, 1, H);
   starts[m_n - 1] = end < m_n - 1 ? m_cutOffMakespan : LatestPredecessorFinish(starts, m_n - 1);
@@ -236,6 +279,7 @@ void CTSScheduleGenerator::ResetPrefix() {
   const std::size_t stride = m_sumOfDurations;
   m_prefixCapacity.resize(m_K * stride);
   for (int k = 0; k < m_K; ++k) std::fill_n(m_prefixCapacity.begin() + k * stride, stride, m_availability[k]);
+  CountWork(m_sumOfDurations);
   m_prefixEnd = 1;
 }
 
@@ -249,6 +293,7 @@ void CTSScheduleGenerator::ChangePrefixUsage(const int* list, int position, int 
     int* row = &m_prefixCapacity[k * stride];
     for (int t = start; t < start + m_durations[a]; ++t) row[t] -= sign * requirement[k];
   }
+  CountWork(m_durations[a] + 1);
 }
 
 void CTSScheduleGenerator::ExtendPrefix(const int* list, int end) {
@@ -274,6 +319,7 @@ void CTSScheduleGenerator::EvaluateSwap(int q, int p, int* list, int* starts, in
     m_freeCapacity.resize(m_K * stride);
     for (int k = 0; k < m_K; ++k)
       std::copy_n(m_prefixCapacity.begin() + k * stride, H, m_freeCapacity.begin() + k * stride);
+    CountWork(H);
     std::copy(m_listStarts.begin(), m_listStarts.end(), starts);
     const int end = DecodePositions(list, starts, from, H);
     starts[m_n - 1] = end < m_n - 1 ? m_cutOffMakespan : LatestPredecessorFinish(starts, m_n - 1);

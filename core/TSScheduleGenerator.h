@@ -13,6 +13,11 @@
 // share of the time limit used to its listeners.
 class CTSScheduleGenerator : public CScheduleGenerator {
  public:
+  // The most capacity profile cells (periods times resource types) that the
+  // search works through without a report to its listeners: some
+  // milliseconds of decoding.
+  static constexpr std::int64_t kCellsPerReport = std::int64_t{1} << 22;
+
   explicit CTSScheduleGenerator(float seconds);
 
   // Raises platform::SchedulingError(1) when an internal check fails or the
@@ -49,6 +54,30 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   int DecodePositions(const int* list, int* starts, int from, int H);
   int Decode(const int* list, int* starts, int horizon);  // returns as DecodePositions
   int LatestPredecessorFinish(const int* starts, int a) const;
+  // A resource type that an activity requires: the first cell of its row in
+  // the decoding profile, and the amount.
+  struct RequiredCapacity {
+    std::size_t row;
+    int amount;
+  };
+  // The latest period of [begin, end) in which a decoding profile has less
+  // free capacity of a required type than the activity requires, begin - 1
+  // when there is none.
+  static int LatestShortPeriod(const int* freeCapacity, const RequiredCapacity* required,
+                               const RequiredCapacity* requiredEnd, int begin, int end);
+  // Counts work on the capacity profiles, in periods of all resource types,
+  // and repeats the last report once kCellsPerReport cells have been worked
+  // through since the listeners last heard from the search: a block of long
+  // activities can take seconds, and its listeners must be able to show that
+  // the search goes on and to stop it. Counted, not timed: the search reads
+  // its clock only at its start and at the ends of its blocks, where its
+  // results depend on it.
+  void CountWork(std::int64_t periods) {
+    m_workSinceReport += periods;
+    if (m_workSinceReport >= m_periodsPerReport) RepeatProgress();
+  }
+  // Reports the last percentage again; the listeners keep the objective.
+  void RepeatProgress();
   // Decodes the current list once, for the prefixes of its evaluations.
   void DecodeCurrentList(const int* list);
   void ResetPrefix();
@@ -57,6 +86,7 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   void ChangePrefixUsage(const int* list, int position, int sign);
   void Search(std::vector<int> initialStarts);
   void BuildPrecedenceSets();
+  void ListRequiredCapacities();
   void FreePrecedenceSets();
   bool Intersects(const std::uint32_t* set, const std::vector<std::uint32_t>& other) const;
 
@@ -66,6 +96,11 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_availability;
   std::vector<int> m_durations;
   std::vector<const std::vector<int>*> m_requirements;  // the project's own rows
+  // The capacity tests of activity a look only at the resource types it
+  // requires, decided once per run: m_requiredCapacities from index
+  // m_firstRequiredCapacity[a] up to m_firstRequiredCapacity[a + 1].
+  std::vector<RequiredCapacity> m_requiredCapacities;
+  std::vector<int> m_firstRequiredCapacity;  // n + 1 entries
   std::vector<std::vector<int>> m_predecessors;
   std::vector<std::vector<int>> m_successors;
   int m_sumOfDurations = 0;
@@ -86,6 +121,9 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_bestStarts;
 
   std::vector<CTSListener*> m_listeners;
+  int m_reportedProgress = 0;          // the percentage last reported
+  std::int64_t m_workSinceReport = 0;  // periods
+  std::int64_t m_periodsPerReport = kCellsPerReport;
   float m_timeLimit;  // seconds
   int m_bestConstructiveMakespan = 0;
   long long m_completedIterations = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -538,4 +539,78 @@ TEST(TSScheduleGenerator, AListenerCanStopTheSearch) {
     }
     EXPECT_GE(stopper.events.size(), stopAt);
   }
+}
+
+namespace {
+
+// Activities 1 and 2 of `duration` periods that exclude each other on the one
+// resource type: every decoding works through some 2 x duration periods.
+std::unique_ptr<CProject> TwoExclusiveActivities(int duration) {
+  return MakeProject({0, duration, duration, 0}, {{1, 2}, {3}, {3}, {}}, {1}, {{0}, {1}, {1}, {0}});
+}
+
+// The progress reports of the search itself: after the 42 of the
+// constructive start comes the search's report of 0 when it starts.
+constexpr std::size_t kStartReports = 43;
+
+}  // namespace
+
+// A block of long activities takes seconds: its listeners hear from it within
+// the block, after a fixed amount of work, with the state they know (the last
+// percentage and objective), and without the clock being read for it, so a
+// run reports the same with listeners or without.
+TEST(TSScheduleGenerator, LongActivitiesReportWithinABlockWithoutReadingTheClock) {
+  auto project = TwoExclusiveActivities(50000);  // n = 4: blocks of 250 iterations
+  auto run = [&project](CTSListener* listener) {
+    FakeClock clock(1000);  // one block, which takes 1 s of 0.5
+    platform::SeedRand(3);
+    CTSScheduleGenerator generator(0.5f);
+    if (listener != nullptr) generator.AddListener(listener);
+    StartTimeArray starts = generator.GenerateSchedule(project.get());
+    EXPECT_EQ(clock.now, 2000) << "clock readings: the search's start and its block's end";
+    EXPECT_EQ(generator.GetCompletedIterations(), 250);
+    return starts;
+  };
+  RecordingListener listener;
+  const StartTimeArray starts = run(&listener);
+  EXPECT_EQ(starts, run(nullptr));
+  EXPECT_EQ(starts.back(), 100000);
+
+  std::vector<int> progress;
+  for (const Event& event : listener.events)
+    if (event.kind == 'P') progress.push_back(event.value);
+  ASSERT_GT(progress.size(), kStartReports + 2);
+  // Within the block: every iteration refills a profile of the 100,000
+  // periods and evaluates a swap over as many, at least 200,000 periods of
+  // work, and a report follows every kCellsPerReport of them.
+  const std::vector<int> withinBlock(progress.begin() + kStartReports, progress.end() - 2);
+  EXPECT_GE(static_cast<std::int64_t>(withinBlock.size()), 250 * 200000 / CTSScheduleGenerator::kCellsPerReport)
+      << Describe(listener.events);
+  EXPECT_EQ(withinBlock, std::vector<int>(withinBlock.size(), 0)) << Describe(listener.events);
+  EXPECT_EQ(std::vector<int>(progress.end() - 2, progress.end()), (std::vector<int>{200, 100}));
+  EXPECT_EQ(listener.events.back(), (Event{'P', 100}));
+}
+
+// A stop raised from a report within the block ends the run there, however
+// long the block: here it would never end, the clock standing still.
+TEST(TSScheduleGenerator, AStopFromAReportWithinABlockEndsTheRun) {
+  auto project = TwoExclusiveActivities(50000);
+  FakeClock clock;
+  struct Stopper : RecordingListener {
+    std::size_t reports = 0;
+    void SetProgress(int percent) override {
+      RecordingListener::SetProgress(percent);
+      if (++reports == kStartReports + 3) throw platform::SchedulingError(platform::kCalculationStopped);
+    }
+  } stopper;
+  CTSScheduleGenerator generator(1.0f);
+  generator.AddListener(&stopper);
+  try {
+    generator.GenerateSchedule(project.get());
+    ADD_FAILURE() << "the search did not stop";
+  } catch (const platform::SchedulingError& error) {
+    EXPECT_EQ(error.Code(), platform::kCalculationStopped);
+  }
+  EXPECT_EQ(generator.GetCompletedIterations(), 0);
+  EXPECT_EQ(stopper.events.back(), (Event{'P', 0}));
 }

@@ -134,9 +134,13 @@ void CConstructiveScheduleGenerator::RemoveFirstIdleGap(const CProject* project,
   const int periods = profile.Periods();
   int first = 0;
   while (first < periods && !IsPeriodIdle(profile, project, first)) ++first;
-  if (first == periods) return;
+  if (first == periods) {
+    CountProfileWork(std::int64_t{periods} * project->GetNumberOfResources());
+    return;
+  }
   int end = first + 1;
   while (end < periods && IsPeriodIdle(profile, project, end)) ++end;
+  CountProfileWork(std::int64_t{end} * project->GetNumberOfResources());
   const int gap = end - first;
   for (int i = 0; i < project->GetNumberOfActivities(); ++i) {
     if (starts[i] <= first) continue;

@@ -1,5 +1,6 @@
 #include "core/ScheduleGenerator.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Utilities.h"
@@ -35,14 +36,22 @@ bool CScheduleGenerator::InitResourceProfile(const CProject* project, RemainingC
   const std::int64_t periods = 2 * std::int64_t{project->GetSumOfDurations()};
   profile.m_periods = 0;
   profile.m_K = K;
-  profile.m_free.clear();
+  profile.m_free.reset();
   if (!IsWithinProfileBudget(project, periods)) return false;
   profile.m_periods = static_cast<int>(periods);
   // Without resource types the rows are empty, however long the horizon.
   if (K == 0) return true;
-  profile.m_free.resize(static_cast<std::size_t>(periods) * K);
-  for (int t = 0; t < profile.m_periods; ++t)
-    for (int k = 0; k < K; ++k) profile[t][k] = project->GetAvailability(k);
+  profile.m_free.reset(new int[static_cast<std::size_t>(periods) * K]);
+  // Filled a report's worth of rows at a time: the whole profile can take
+  // longer than a report may wait.
+  const int rowsPerReport = static_cast<int>(std::max<std::int64_t>(1, kCellsPerReport / K));
+  for (int first = 0; first < profile.m_periods;) {
+    const int last = first + std::min(rowsPerReport, profile.m_periods - first);
+    for (int t = first; t < last; ++t)
+      for (int k = 0; k < K; ++k) profile[t][k] = project->GetAvailability(k);
+    CountProfileWork(std::int64_t{last - first} * K);
+    first = last;
+  }
   return true;
 }
 
@@ -51,6 +60,7 @@ void CScheduleGenerator::ReserveResources(const CProject* project, int activity,
   const int finish = start + project->GetDuration(activity);
   for (int k = 0; k < project->GetNumberOfResources(); ++k)
     for (int t = start; t < finish; ++t) profile[t][k] -= project->GetResourceRequirement(activity, k);
+  CountProfileWork(std::int64_t{finish - start} * project->GetNumberOfResources());
 }
 
 void CScheduleGenerator::ReleaseResources(const CProject* project, int activity, int start,
@@ -58,6 +68,7 @@ void CScheduleGenerator::ReleaseResources(const CProject* project, int activity,
   const int finish = start + project->GetDuration(activity);
   for (int k = 0; k < project->GetNumberOfResources(); ++k)
     for (int t = start; t < finish; ++t) profile[t][k] += project->GetResourceRequirement(activity, k);
+  CountProfileWork(std::int64_t{finish - start} * project->GetNumberOfResources());
 }
 
 bool CScheduleGenerator::IsResourceFeasible(const CProject* project, int activity, int start,
@@ -71,8 +82,13 @@ int CScheduleGenerator::FirstShortPeriod(const CProject* project, int activity, 
   // Without resource types no period is short, however long the activity.
   if (K == 0) return -1;
   const int finish = start + project->GetDuration(activity);
-  for (int t = start; t < finish; ++t)
-    if (IsShort(project, activity, profile[t], K)) return t;
+  for (int t = start; t < finish; ++t) {
+    if (IsShort(project, activity, profile[t], K)) {
+      CountProfileWork(std::int64_t{t - start + 1} * K);
+      return t;
+    }
+  }
+  CountProfileWork(std::int64_t{finish - start} * K);
   return -1;
 }
 
@@ -80,7 +96,13 @@ int CScheduleGenerator::LastShortPeriod(const CProject* project, int activity, i
                                         const RemainingCapacityProfile& profile) const {
   const int K = project->GetNumberOfResources();
   if (K == 0) return -1;
-  for (int t = start + project->GetDuration(activity) - 1; t >= start; --t)
-    if (IsShort(project, activity, profile[t], K)) return t;
+  const int finish = start + project->GetDuration(activity);
+  for (int t = finish - 1; t >= start; --t) {
+    if (IsShort(project, activity, profile[t], K)) {
+      CountProfileWork(std::int64_t{finish - t} * K);
+      return t;
+    }
+  }
+  CountProfileWork(std::int64_t{finish - start} * K);
   return -1;
 }

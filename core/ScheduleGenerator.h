@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Project.h"
@@ -24,14 +27,16 @@ class RemainingCapacityProfile {
  public:
   int Periods() const { return m_periods; }
   // Without resource types a row is empty and the profile holds no element.
-  int* operator[](int t) { return m_free.data() + static_cast<std::size_t>(t) * m_K; }
-  const int* operator[](int t) const { return m_free.data() + static_cast<std::size_t>(t) * m_K; }
+  int* operator[](int t) { return m_free.get() + static_cast<std::size_t>(t) * m_K; }
+  const int* operator[](int t) const { return m_free.get() + static_cast<std::size_t>(t) * m_K; }
 
  private:
   friend class CScheduleGenerator;
   int m_periods = 0;
   int m_K = 0;
-  std::vector<int> m_free;
+  // Left uninitialised when allocated: InitResourceProfile fills every cell,
+  // a report's worth at a time, so a large profile is touched only once.
+  std::unique_ptr<int[]> m_free;
 };
 
 // The interface of every scheduling procedure. A generator receives a project
@@ -43,6 +48,9 @@ class CScheduleGenerator {
   // resource types): 256 MiB. The profile grows with the durations, not with
   // the size of the project file, so a legal project can ask for far more.
   static constexpr std::int64_t kProfileBudgetCells = std::int64_t{1} << 26;
+  // The capacity-profile cells that a run works through between two calls of
+  // its work listener: a few milliseconds of work.
+  static constexpr std::int64_t kCellsPerReport = std::int64_t{1} << 22;
 
   virtual StartTimeArray GenerateSchedule(const CProject* project) = 0;
   virtual void PrintName() = 0;
@@ -52,6 +60,12 @@ class CScheduleGenerator {
   // it: "a horizon of ... allowed" for capacity profiles beyond the budget.
   // Empty after a run that found one or that cannot say why.
   const std::string& GetNoScheduleReason() const { return m_noScheduleReason; }
+
+  // Called during a run after every kCellsPerReport cells of work on the
+  // capacity profile (filling, scanning, reserving), so that a caller can show
+  // that a long run goes on and stop it by raising from the call. The work is
+  // counted, not timed, so the call changes nothing of the run.
+  void SetWorkListener(std::function<void()> listener) { m_workListener = std::move(listener); }
 
   // Whether profiles of `periods` rows of K ints stay within the budget; when
   // not, keeps the reason for GetNoScheduleReason and traces it after
@@ -78,6 +92,19 @@ class CScheduleGenerator {
   int LastShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
 
  protected:
+  // Counts cells of work on a capacity profile and calls the work listener
+  // once kCellsPerReport of them have added up.
+  void CountProfileWork(std::int64_t cells) const {
+    m_cellsSinceWorkReport += cells;
+    if (m_cellsSinceWorkReport < kCellsPerReport) return;
+    m_cellsSinceWorkReport = 0;
+    if (m_workListener) m_workListener();
+  }
+
   // Cleared when a run begins, set where it gives up.
   std::string m_noScheduleReason;
+
+ private:
+  std::function<void()> m_workListener;
+  mutable std::int64_t m_cellsSinceWorkReport = 0;
 };

@@ -46,6 +46,8 @@ void CTSScheduleGenerator::RepeatProgress() { NotifyProgress(m_reportedProgress)
 
 StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
   m_noScheduleReason.clear();
+  m_reportedProgress = 0;
+  m_workSinceReport = 0;
   // The search starts from a constructive schedule, so it keeps to the same
   // limits (the check traces why a project breaks them).
   if (!CConstructiveScheduleGenerator::IsWithinSchedulingLimits(project)) {
@@ -89,6 +91,7 @@ StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
     m_periodsPerReport = kCellsPerReport / std::max(m_K, 1);
     BuildPrecedenceSets();
     ListRequiredCapacities();
+    AllocateProfiles();
     Search(std::move(initialStarts));
     FreePrecedenceSets();
   }
@@ -114,6 +117,9 @@ std::vector<int> CTSScheduleGenerator::BuildInitialSchedule(const CProject* proj
   int bestMakespan = INT_MAX;
   StartTimeArray best;
   auto consider = [&](CScheduleGenerator& generator) {
+    // A run over long activities takes a while: the listeners hear from it
+    // within the run as well.
+    generator.SetWorkListener([this] { RepeatProgress(); });
     StartTimeArray starts = generator.GenerateSchedule(project);
     const int makespan = MakespanOf(starts, n);
     if (makespan < bestMakespan) {
@@ -168,6 +174,18 @@ void CTSScheduleGenerator::ListRequiredCapacities() {
     }
   }
   m_firstRequiredCapacity[m_n] = static_cast<int>(m_requiredCapacities.size());
+}
+
+void CTSScheduleGenerator::AllocateProfiles() {
+  const std::size_t cells = static_cast<std::size_t>(m_K) * m_sumOfDurations;
+  for (std::vector<int>* profile : {&m_freeCapacity, &m_prefixCapacity}) {
+    profile->reserve(cells);
+    while (profile->size() < cells) {
+      const std::size_t grown = std::min(cells - profile->size(), static_cast<std::size_t>(kCellsPerReport));
+      profile->resize(profile->size() + grown);
+      CountWork(static_cast<std::int64_t>(grown / m_K));
+    }
+  }
 }
 
 void CTSScheduleGenerator::FreePrecedenceSets() {
@@ -251,7 +269,6 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
 int CTSScheduleGenerator::Decode(const int* list, int* starts, int horizon) {
   const int H = std::min(horizon, m_sumOfDurations);
   const std::size_t stride = m_sumOfDurations;
-  m_freeCapacity.resize(m_K * stride);
   for (int k = 0; k < m_K; ++k) std::fill_n(m_freeCapacity.begin() + k * stride, H, m_availability[k]);
   CountWork(H);
   starts[0] = 0;
@@ -277,7 +294,6 @@ void CTSScheduleGenerator::DecodeCurrentList(const int* list) {
 
 void CTSScheduleGenerator::ResetPrefix() {
   const std::size_t stride = m_sumOfDurations;
-  m_prefixCapacity.resize(m_K * stride);
   for (int k = 0; k < m_K; ++k) std::fill_n(m_prefixCapacity.begin() + k * stride, stride, m_availability[k]);
   CountWork(m_sumOfDurations);
   m_prefixEnd = 1;
@@ -316,7 +332,6 @@ void CTSScheduleGenerator::EvaluateSwap(int q, int p, int* list, int* starts, in
     starts[m_n - 1] = m_cutOffMakespan;
   } else {
     const std::size_t stride = m_sumOfDurations;
-    m_freeCapacity.resize(m_K * stride);
     for (int k = 0; k < m_K; ++k)
       std::copy_n(m_prefixCapacity.begin() + k * stride, H, m_freeCapacity.begin() + k * stride);
     CountWork(H);

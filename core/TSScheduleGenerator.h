@@ -13,11 +13,6 @@
 // share of the time limit used to its listeners.
 class CTSScheduleGenerator : public CScheduleGenerator {
  public:
-  // The most capacity profile cells (periods times resource types) that the
-  // search works through without a report to its listeners: some
-  // milliseconds of decoding.
-  static constexpr std::int64_t kCellsPerReport = std::int64_t{1} << 22;
-
   explicit CTSScheduleGenerator(float seconds);
 
   // Raises platform::SchedulingError(1) when an internal check fails or the
@@ -87,6 +82,10 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   void Search(std::vector<int> initialStarts);
   void BuildPrecedenceSets();
   void ListRequiredCapacities();
+  // Sizes the two decoding profiles of T periods per resource type, a
+  // report's worth of cells at a time: hundreds of megabytes touched at once
+  // would keep the listeners waiting.
+  void AllocateProfiles();
   void FreePrecedenceSets();
   bool Intersects(const std::uint32_t* set, const std::vector<std::uint32_t>& other) const;
 

@@ -132,6 +132,18 @@ TEST(SummaryRuns, EveryConstructiveRunIsHeardAndARaiseEndsTheSeries) {
   };
   EXPECT_THROW(RunSummary(*project, {}, listeners), platform::SchedulingError);
   EXPECT_EQ(heard.size(), 5u);
+
+  // A long run is heard while it works, with the count of runs finished
+  // before it, and can be stopped there.
+  const auto longRuns =
+      MakeProject({0, 1000000, 1000000, 0}, {{1, 2}, {3}, {3}, {}}, {2, 1}, {{0, 0}, {1, 1}, {1, 1}, {0, 0}});
+  heard.clear();
+  listeners.afterConstructiveRun = [&heard](int finished) {
+    heard.push_back(finished);
+    throw platform::SchedulingError(platform::kCalculationStopped);
+  };
+  EXPECT_THROW(RunSummary(*longRuns, {}, listeners), platform::SchedulingError);
+  EXPECT_EQ(heard, std::vector<int>{0});
 }
 
 TEST(SummaryRuns, LabelsOfEveryCode) {

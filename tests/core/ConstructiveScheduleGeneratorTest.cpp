@@ -8,6 +8,7 @@
 #include "core/ConstructiveScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"
 #include "core/SerialScheduleGenerator.h"
+#include "platform/SchedulingError.h"
 #include "platform/Trace.h"
 
 using constructive_fixtures::DummiesOnly;
@@ -273,12 +274,23 @@ TEST(ConstructiveGenerator, AHorizonAboveTheProfileBudgetGivesNoScheduleAndSaysW
   }
 }
 
-TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAreScheduledInOneStep) {
+// A run over long activities is heard from while it works, after every
+// kCellsPerReport cells of work on its profile (here 8 million cells to fill
+// alone), so that a caller can show it and stop it by raising from the call.
+TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAreScheduledInOneStepAndHeardFrom) {
   // Both fit together on the first type and not on the second; every
   // variant puts one after the other.
   auto two = MakeProject({0, 1000000, 1000000, 0}, {{1, 2}, {3}, {3}, {}}, {2, 1}, {{0, 0}, {1, 1}, {1, 1}, {0, 0}});
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
-    EXPECT_EQ(CSerialScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
-    EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(two.get()).back(), 2000000);
+    for (SchemeCode scheme : {kSchemeSerial, kSchemeParallel}) {
+      const std::unique_ptr<CScheduleGenerator> generator = MakeScheme(scheme, kRuleSPT, direction);
+      int calls = 0;
+      generator->SetWorkListener([&calls] { ++calls; });
+      EXPECT_EQ(generator->GenerateSchedule(two.get()).back(), 2000000) << scheme << " " << direction;
+      EXPECT_GE(calls, 2) << scheme << " " << direction;
+    }
   }
+  CSerialScheduleGenerator stopped(kRuleSPT, kDirectionForward);
+  stopped.SetWorkListener([] { throw platform::SchedulingError(platform::kCalculationStopped); });
+  EXPECT_THROW(stopped.GenerateSchedule(two.get()), platform::SchedulingError);
 }

@@ -614,3 +614,20 @@ TEST(TSScheduleGenerator, AStopFromAReportWithinABlockEndsTheRun) {
   EXPECT_EQ(generator.GetCompletedIterations(), 0);
   EXPECT_EQ(stopper.events.back(), (Event{'P', 0}));
 }
+
+// The constructive start is heard from within each of its runs as well: a
+// stop raised there ends the search before its first run has finished.
+TEST(TSScheduleGenerator, AStopFromAReportWithinAConstructiveRunOfTheStartEndsTheRun) {
+  auto project = TwoExclusiveActivities(1000000);
+  FakeClock clock;
+  struct Stopper : RecordingListener {
+    void SetProgress(int percent) override {
+      RecordingListener::SetProgress(percent);
+      throw platform::SchedulingError(platform::kCalculationStopped);
+    }
+  } stopper;
+  CTSScheduleGenerator generator(1.0f);
+  generator.AddListener(&stopper);
+  EXPECT_THROW(generator.GenerateSchedule(project.get()), platform::SchedulingError);
+  EXPECT_EQ(stopper.events, (std::vector<Event>{{'P', 0}})) << "no constructive run ended before the stop";
+}

@@ -33,14 +33,19 @@ std::vector<AlgorithmResult> RunSummary(const CProject& project, const SummaryOp
   const int n = project.GetNumberOfActivities();
   std::vector<AlgorithmResult> records;
   records.reserve(44);
+  auto tellFinished = [&listeners, &records] {
+    if (listeners.afterConstructiveRun) listeners.afterConstructiveRun(static_cast<int>(records.size()));
+  };
   for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
     for (RuleCode rule = kRuleSPT; rule <= kRuleLFT; ++rule) {
       CSerialScheduleGenerator serial(rule, direction);
+      serial.SetWorkListener(tellFinished);
       records.push_back({MakespanOf(serial, "A constructive run", project, n), kSchemeSerial, direction, rule});
-      if (listeners.afterConstructiveRun) listeners.afterConstructiveRun(static_cast<int>(records.size()));
+      tellFinished();
       CParallelScheduleGenerator parallel(rule, direction);
+      parallel.SetWorkListener(tellFinished);
       records.push_back({MakespanOf(parallel, "A constructive run", project, n), kSchemeParallel, direction, rule});
-      if (listeners.afterConstructiveRun) listeners.afterConstructiveRun(static_cast<int>(records.size()));
+      tellFinished();
     }
   }
   if (options.includeOptimal) {

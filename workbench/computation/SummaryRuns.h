@@ -27,9 +27,10 @@ struct SummaryOptions {
 };
 
 // The listeners are not owned; each is handed to its procedure when that one
-// runs. afterConstructiveRun hears, after each of the 42 constructive runs, how
-// many of them have finished, so that the series can show its progress and be
-// stopped by raising from the call.
+// runs. afterConstructiveRun hears, after each of the 42 constructive runs and
+// during a long one (after a fixed amount of its work), how many of them have
+// finished, so that the series can show its progress and be stopped by raising
+// from the call.
 struct SummaryListeners {
   CProgressListener* progress = nullptr;
   CTSListener* tabu = nullptr;

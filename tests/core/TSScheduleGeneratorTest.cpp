@@ -58,6 +58,17 @@ std::string Describe(const std::vector<Event>& events) {
   return text;
 }
 
+// Runs the search, which its listener is to stop as the progress window's
+// Stop does: by raising from a report.
+void ExpectStopped(CTSScheduleGenerator& generator, const CProject& project) {
+  try {
+    generator.GenerateSchedule(&project);
+    ADD_FAILURE() << "the search did not stop";
+  } catch (const platform::SchedulingError& error) {
+    EXPECT_EQ(error.Code(), platform::kCalculationStopped);
+  }
+}
+
 // A chain of `realActivities` activities of duration 1 without requirements.
 std::unique_ptr<CProject> Chain(int realActivities) {
   const int n = realActivities + 2;
@@ -531,12 +542,7 @@ TEST(TSScheduleGenerator, AListenerCanStopTheSearch) {
     stopper.stopAt = stopAt;
     CTSScheduleGenerator generator(120.0f);
     generator.AddListener(&stopper);
-    try {
-      generator.GenerateSchedule(project.get());
-      ADD_FAILURE() << "the search did not stop";
-    } catch (const platform::SchedulingError& error) {
-      EXPECT_EQ(error.Code(), platform::kCalculationStopped);
-    }
+    ExpectStopped(generator, *project);
     EXPECT_GE(stopper.events.size(), stopAt);
   }
 }
@@ -591,43 +597,32 @@ TEST(TSScheduleGenerator, LongActivitiesReportWithinABlockWithoutReadingTheClock
   EXPECT_EQ(listener.events.back(), (Event{'P', 100}));
 }
 
-// A stop raised from a report within the block ends the run there, however
-// long the block: here it would never end, the clock standing still.
-TEST(TSScheduleGenerator, AStopFromAReportWithinABlockEndsTheRun) {
-  auto project = TwoExclusiveActivities(50000);
-  FakeClock clock;
-  struct Stopper : RecordingListener {
-    std::size_t reports = 0;
-    void SetProgress(int percent) override {
-      RecordingListener::SetProgress(percent);
-      if (++reports == kStartReports + 3) throw platform::SchedulingError(platform::kCalculationStopped);
+// A stop raised from a report within long work ends the run there: within a
+// block of the search, which would never end with the clock standing still,
+// and within a constructive run of the start, before any of them has ended.
+TEST(TSScheduleGenerator, AStopFromAReportWithinLongWorkEndsTheRun) {
+  // Stopped at the third report within the first block, or at the very first
+  // report, which comes within the first constructive run.
+  for (const auto& [duration, stopAtReport] :
+       {std::pair{50000, kStartReports + 3}, std::pair{1000000, std::size_t{1}}}) {
+    auto project = TwoExclusiveActivities(duration);
+    FakeClock clock;
+    struct Stopper : RecordingListener {
+      std::size_t stopAtReport = 0;
+      std::size_t reports = 0;
+      void SetProgress(int percent) override {
+        RecordingListener::SetProgress(percent);
+        if (++reports == stopAtReport) throw platform::SchedulingError(platform::kCalculationStopped);
+      }
+    } stopper;
+    stopper.stopAtReport = stopAtReport;
+    CTSScheduleGenerator generator(1.0f);
+    generator.AddListener(&stopper);
+    ExpectStopped(generator, *project);
+    EXPECT_EQ(generator.GetCompletedIterations(), 0) << duration;
+    EXPECT_EQ(stopper.events.back(), (Event{'P', 0})) << Describe(stopper.events);
+    if (stopAtReport == 1) {
+      EXPECT_EQ(stopper.events.size(), 1u) << "a constructive run ended before the stop";
     }
-  } stopper;
-  CTSScheduleGenerator generator(1.0f);
-  generator.AddListener(&stopper);
-  try {
-    generator.GenerateSchedule(project.get());
-    ADD_FAILURE() << "the search did not stop";
-  } catch (const platform::SchedulingError& error) {
-    EXPECT_EQ(error.Code(), platform::kCalculationStopped);
   }
-  EXPECT_EQ(generator.GetCompletedIterations(), 0);
-  EXPECT_EQ(stopper.events.back(), (Event{'P', 0}));
-}
-
-// The constructive start is heard from within each of its runs as well: a
-// stop raised there ends the search before its first run has finished.
-TEST(TSScheduleGenerator, AStopFromAReportWithinAConstructiveRunOfTheStartEndsTheRun) {
-  auto project = TwoExclusiveActivities(1000000);
-  FakeClock clock;
-  struct Stopper : RecordingListener {
-    void SetProgress(int percent) override {
-      RecordingListener::SetProgress(percent);
-      throw platform::SchedulingError(platform::kCalculationStopped);
-    }
-  } stopper;
-  CTSScheduleGenerator generator(1.0f);
-  generator.AddListener(&stopper);
-  EXPECT_THROW(generator.GenerateSchedule(project.get()), platform::SchedulingError);
-  EXPECT_EQ(stopper.events, (std::vector<Event>{{'P', 0}})) << "no constructive run ended before the stop";
 }

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "bench/BenchProcedure.h"
 #include "bench/DotDrawing.h"
 #include "bench/GeometricCrossings.h"
 #include "core/RcpFile.h"
 #include "core/layout/NetworkLayout.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -72,11 +72,12 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   Sums sums;
   int status = 0;
   for (const std::string& path : files) {
-    const std::optional<std::string> text = platform::ReadTextFile(path);
-    const RcpReadResult read = text ? ReadRcpText(*text) : RcpReadResult{nullptr, "cannot be read"};
-    const std::string name = path.substr(path.find_last_of('/') + 1);
+    RcpReadResult read;
+    const std::optional<std::string> text = ReadWholeFile(path, read.error);
+    if (text) read = ReadRcpText(*text);
+    const std::string name = EscapedName(path.substr(path.find_last_of('/') + 1));
     if (!read.project) {
-      std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
+      std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, read.error).c_str());
       status = 2;
       continue;
     }

@@ -47,11 +47,15 @@ struct Sums {
   double dot = 0;
 };
 
+// "-" where there is nothing to take the mean of.
 std::string Mean(double sum, int count) {
+  if (count == 0) return "-";
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", count ? sum / count : 0.0);
+  std::snprintf(text, sizeof text, "%.1f", sum / count);
   return text;
 }
+
+std::string Maximum(long long value, int count) { return count ? std::to_string(value) : "-"; }
 
 int RunLayout(const std::vector<std::string>& files, const BenchOptions& options) {
   int budget = -1;
@@ -128,11 +132,11 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   if (sums.compared) share = Mean(100.0 * sums.notWorse, sums.compared) + "%";
   std::printf(
       "# networks %d\tmean crossings ordering %s search %s end %s drawn %s dot %s\tmean iterations %s\t"
-      "phases ms mean %s max %lld\ttotal ms mean %s max %lld\tdrawn <= dot %s\n",
+      "phases ms mean %s max %s\ttotal ms mean %s max %s\tdrawn <= dot %s\n",
       count, Mean(sums.ordering, count).c_str(), Mean(sums.search, count).c_str(), Mean(sums.end, count).c_str(),
-      Mean(sums.drawn, count).c_str(), sums.compared ? Mean(sums.dot, sums.compared).c_str() : "-",
-      Mean(sums.iterations, count).c_str(), Mean(sums.phaseMs, count).c_str(), sums.maxPhaseMs,
-      Mean(sums.totalMs, count).c_str(), sums.maxTotalMs, share.c_str());
+      Mean(sums.drawn, count).c_str(), Mean(sums.dot, sums.compared).c_str(), Mean(sums.iterations, count).c_str(),
+      Mean(sums.phaseMs, count).c_str(), Maximum(sums.maxPhaseMs, count).c_str(), Mean(sums.totalMs, count).c_str(),
+      Maximum(sums.maxTotalMs, count).c_str(), share.c_str());
   return status;
 }
 

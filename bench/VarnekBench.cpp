@@ -339,10 +339,10 @@ int main(int argc, char** argv) {
 
   const std::string deviation =
       totals.deviationCount ? FormatDecimal(totals.deviationSum / totals.deviationCount) + "%" : "-";
+  const std::string meanMs = totals.runs ? FormatDecimal(totals.milliseconds / totals.runs) : "-";
   std::printf("# runs %d\tinfeasible %d\tno-schedule %d\terrors %d\tmean deviation %s\ttotal ms %s\tmean ms %s\n",
               totals.runs, totals.infeasible, totals.noSchedule, totals.errors, deviation.c_str(),
-              FormatDecimal(totals.milliseconds).c_str(),
-              FormatDecimal(totals.runs ? totals.milliseconds / totals.runs : 0.0).c_str());
+              FormatDecimal(totals.milliseconds).c_str(), meanMs.c_str());
   if (totals.infeasible > 0) return 1;
   return unreadable ? 2 : 0;
 }

@@ -87,13 +87,13 @@ std::string Megabytes(long kilobytes) {
 
 BenchResult RunInChild(const CProject& project, double limitSeconds) {
   int fds[2];
-  if (pipe(fds) != 0) return {{}, "error fork", {}};
+  if (pipe(fds) != 0) return {{}, "error fork", {"-", "-", "-"}};
   std::fflush(stdout);
   const pid_t child = fork();
   if (child < 0) {
     close(fds[0]);
     close(fds[1]);
-    return {{}, "error fork", {}};
+    return {{}, "error fork", {"-", "-", "-"}};
   }
   if (child == 0) {
     close(fds[0]);

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "bench/BenchProcedure.h"
 #include "bench/DotDrawing.h"
 #include "bench/GeometricCrossings.h"
 #include "core/RcpFile.h"
 #include "core/layout/NetworkLayout.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -47,11 +47,15 @@ struct Sums {
   double dot = 0;
 };
 
+// "-" where there is nothing to take the mean of.
 std::string Mean(double sum, int count) {
+  if (count == 0) return "-";
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", count ? sum / count : 0.0);
+  std::snprintf(text, sizeof text, "%.1f", sum / count);
   return text;
 }
+
+std::string Maximum(long long value, int count) { return count ? std::to_string(value) : "-"; }
 
 int RunLayout(const std::vector<std::string>& files, const BenchOptions& options) {
   int budget = -1;
@@ -72,11 +76,12 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   Sums sums;
   int status = 0;
   for (const std::string& path : files) {
-    const std::optional<std::string> text = platform::ReadTextFile(path);
-    const RcpReadResult read = text ? ReadRcpText(*text) : RcpReadResult{nullptr, "cannot be read"};
-    const std::string name = path.substr(path.find_last_of('/') + 1);
+    RcpReadResult read;
+    const std::optional<std::string> text = ReadWholeFile(path, read.error);
+    if (text) read = ReadRcpText(*text);
+    const std::string name = EscapedName(path.substr(path.find_last_of('/') + 1));
     if (!read.project) {
-      std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
+      std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, read.error).c_str());
       status = 2;
       continue;
     }
@@ -127,11 +132,11 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   if (sums.compared) share = Mean(100.0 * sums.notWorse, sums.compared) + "%";
   std::printf(
       "# networks %d\tmean crossings ordering %s search %s end %s drawn %s dot %s\tmean iterations %s\t"
-      "phases ms mean %s max %lld\ttotal ms mean %s max %lld\tdrawn <= dot %s\n",
+      "phases ms mean %s max %s\ttotal ms mean %s max %s\tdrawn <= dot %s\n",
       count, Mean(sums.ordering, count).c_str(), Mean(sums.search, count).c_str(), Mean(sums.end, count).c_str(),
-      Mean(sums.drawn, count).c_str(), sums.compared ? Mean(sums.dot, sums.compared).c_str() : "-",
-      Mean(sums.iterations, count).c_str(), Mean(sums.phaseMs, count).c_str(), sums.maxPhaseMs,
-      Mean(sums.totalMs, count).c_str(), sums.maxTotalMs, share.c_str());
+      Mean(sums.drawn, count).c_str(), Mean(sums.dot, sums.compared).c_str(), Mean(sums.iterations, count).c_str(),
+      Mean(sums.phaseMs, count).c_str(), Maximum(sums.maxPhaseMs, count).c_str(), Mean(sums.totalMs, count).c_str(),
+      Maximum(sums.maxTotalMs, count).c_str(), share.c_str());
   return status;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "bench/BenchProcedure.h"
 #include "core/ExternalScheduleGenerator.h"
 #include "platform/DynamicLibrary.h"
@@ -14,8 +15,9 @@ namespace {
 const bool kRegistered = RegisterBenchProcedure(
     {"library", "the user scheduling library's getSchedule", {"library"}, [](const BenchOptions& options) {
        const std::string path = options.Get("library", "./dlltest.dll");
-       std::shared_ptr<platform::DynamicLibrary> library = platform::DynamicLibrary::Load(path);
-       if (!library) std::fprintf(stderr, "varnek-bench: cannot load the library %s\n", path.c_str());
+       std::string why;
+       std::shared_ptr<platform::DynamicLibrary> library = LoadSchedulingLibrary(path, why);
+       if (!library) std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, why).c_str());
        return std::vector<BenchRun>{{"library", true, [library](const CProject& project) {
                                        CExternalScheduleGenerator generator;
                                        generator.SetLibrary(library.get());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "bench/BenchProcedure.h"
 #include "core/ExternalScheduleGenerator.h"
 #include "core/NewBQScheduleGenerator.h"
@@ -78,8 +79,9 @@ std::vector<Base> SelectedBases(const BenchOptions& options) {
   }
   if (base == "library") {
     const std::string path = options.Get("library", "./dlltest.dll");
-    std::shared_ptr<platform::DynamicLibrary> library = platform::DynamicLibrary::Load(path);
-    if (!library) Reject("cannot load the library " + path);
+    std::string why;
+    std::shared_ptr<platform::DynamicLibrary> library = LoadSchedulingLibrary(path, why);
+    if (!library) Reject(Refusal(path, why));
     return {{"library", [library] {
                auto generator = std::make_unique<CExternalScheduleGenerator>();
                generator->SetLibrary(library.get());

@@ -1,6 +1,8 @@
 // Tabu search with the time limit of --time-limit (1 second by default). Extra
 // columns: the best makespan of the 42 constructive runs it starts from, and
-// the iterations it completed.
+// the iterations it completed; both "-" without a schedule, which it returns
+// only when its profiles would exceed the budget: it then stops before any
+// constructive run, so there is neither a start nor a search.
 #include <string>
 
 #include "bench/BenchProcedure.h"
@@ -16,9 +18,10 @@ const bool kRegistered = RegisterBenchProcedure(
        const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
        return std::vector<BenchRun>{{"tabu", true, [seconds](const CProject& project) {
                                        CTSScheduleGenerator generator(seconds);
-                                       BenchResult result{generator.GenerateSchedule(&project), {}, {}};
-                                       result.extraColumns = {std::to_string(generator.GetBestConstructiveMakespan()),
-                                                              std::to_string(generator.GetCompletedIterations())};
+                                       BenchResult result{generator.GenerateSchedule(&project), {}, {"-", "-"}};
+                                       if (!result.startTimes.empty())
+                                         result.extraColumns = {std::to_string(generator.GetBestConstructiveMakespan()),
+                                                                std::to_string(generator.GetCompletedIterations())};
                                        result.noScheduleReason = generator.GetNoScheduleReason();
                                        return result;
                                      }}};

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "bench/BenchProcedure.h"
 #include "core/RcpFile.h"
 #include "core/ReferenceTable.h"
 #include "core/ScheduleCheck.h"
 #include "platform/SchedulingError.h"
-#include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -137,13 +137,10 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
-// Why a path given on the command line names no regular file: `missing`
-// where nothing stands at it, else what stands there or the system's reason.
-std::string PathProblem(const fs::file_status& status, const std::error_code& error, const char* missing) {
-  if (fs::exists(status)) return "not a regular file";
-  if (error == std::errc::too_many_symbolic_link_levels) return "its symbolic links lead in a circle";
-  if (!error || status.type() == fs::file_type::not_found) return missing;
-  return error.message();
+// A folder that cannot be walked: the path was looked up, so a refused
+// permission is the folder's own.
+std::string FolderProblem(const std::string& folder, const std::error_code& error) {
+  return Refusal(folder, RefusalWords(error.value(), "no such folder", "you have no permission to read that folder"));
 }
 
 std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& paths, std::string& error) {
@@ -163,16 +160,16 @@ std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& pat
         const fs::path current = entry->path();
         entry.increment(ec);
         if (ec) {
-          error = current.string() + ": " + ec.message();
+          error = FolderProblem(current.string(), ec);
           return {};
         }
       }
       if (ec) {
-        error = path + ": " + ec.message();
+        error = FolderProblem(path, ec);
         return {};
       }
       if (found.empty()) {
-        error = path + ": no .rcp files in this folder";
+        error = Refusal(path, "no .rcp files in this folder");
         return {};
       }
       std::sort(found.begin(), found.end(), NaturalLess);
@@ -180,7 +177,7 @@ std::vector<std::string> CollectProjectFiles(const std::vector<std::string>& pat
     } else if (fs::is_regular_file(status)) {
       files.push_back(path);
     } else {
-      error = path + ": " + PathProblem(status, ec, "no such file or folder");
+      error = Refusal(path, PathProblem(status, ec, "no such file or folder"));
       return {};
     }
   }
@@ -197,11 +194,12 @@ struct Reference {
 std::string LoadReferences(const std::string& path, std::map<std::string, Reference>& references) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
-  if (!fs::is_regular_file(status)) return path + ": " + PathProblem(status, ec, "no such file");
-  const std::optional<std::string> text = platform::ReadTextFile(path);
-  if (!text) return path + ": cannot be read";
+  if (!fs::is_regular_file(status)) return Refusal(path, PathProblem(status, ec, "no such file"));
+  std::string why;
+  const std::optional<std::string> text = ReadWholeFile(path, why);
+  if (!text) return Refusal(path, why);
   const ReferenceTable table = ReadReferenceTable(*text);
-  if (!table.error.empty()) return path + ": " + table.error;
+  if (!table.error.empty()) return Refusal(path, table.error);
   for (const auto& [problem, row] : table.rows) references[problem] = {row.optimumText, row.optimumLower};
   return {};
 }
@@ -277,14 +275,15 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
     totals.deviationSum += 100.0 * (result.startTimes[n - 1] - reference->lower) / reference->lower;
     ++totals.deviationCount;
   }
-  std::string out = fileName + "\t" + std::to_string(n) + "\t" + std::to_string(project.GetNumberOfResources()) + "\t" +
-                    run.label + "\t" + makespan + "\t" + std::to_string(project.GetCriticalPathLength()) + "\t" +
-                    (reference ? reference->text : "-") + "\t" + FormatDecimal(ms) + "\t" + status;
+  std::string out = EscapedName(fileName) + "\t" + std::to_string(n) + "\t" +
+                    std::to_string(project.GetNumberOfResources()) + "\t" + run.label + "\t" + makespan + "\t" +
+                    std::to_string(project.GetCriticalPathLength()) + "\t" + (reference ? reference->text : "-") +
+                    "\t" + FormatDecimal(ms) + "\t" + status;
   for (const std::string& column : result.extraColumns) out += "\t" + column;
   std::printf("%s\n", out.c_str());
   if (!hasSchedule && !result.noScheduleReason.empty()) {
     std::fflush(stdout);
-    std::fprintf(stderr, "varnek-bench: %s: %s: %s%s\n", fileName.c_str(), run.label.c_str(),
+    std::fprintf(stderr, "varnek-bench: %s: %s: %s%s\n", EscapedName(fileName).c_str(), run.label.c_str(),
                  status == "no-schedule" ? "no schedule: " : "", result.noScheduleReason.c_str());
   }
   if (printSchedules && hasSchedule) {
@@ -322,14 +321,11 @@ int main(int argc, char** argv) {
   Totals totals;
   bool unreadable = false;
   for (const std::string& path : files) {
-    const std::optional<std::string> text = platform::ReadTextFile(path);
     RcpReadResult read;
-    if (!text)
-      read.error = "cannot be read";
-    else
-      read = ReadRcpText(*text);
+    const std::optional<std::string> text = ReadWholeFile(path, read.error);
+    if (text) read = ReadRcpText(*text);
     if (!read.project) {
-      std::fprintf(stderr, "varnek-bench: %s: %s\n", path.c_str(), read.error.c_str());
+      std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, read.error).c_str());
       unreadable = true;
       ++totals.errors;
       continue;
@@ -343,10 +339,10 @@ int main(int argc, char** argv) {
 
   const std::string deviation =
       totals.deviationCount ? FormatDecimal(totals.deviationSum / totals.deviationCount) + "%" : "-";
+  const std::string meanMs = totals.runs ? FormatDecimal(totals.milliseconds / totals.runs) : "-";
   std::printf("# runs %d\tinfeasible %d\tno-schedule %d\terrors %d\tmean deviation %s\ttotal ms %s\tmean ms %s\n",
               totals.runs, totals.infeasible, totals.noSchedule, totals.errors, deviation.c_str(),
-              FormatDecimal(totals.milliseconds).c_str(),
-              FormatDecimal(totals.runs ? totals.milliseconds / totals.runs : 0.0).c_str());
+              FormatDecimal(totals.milliseconds).c_str(), meanMs.c_str());
   if (totals.infeasible > 0) return 1;
   return unreadable ? 2 : 0;
 }

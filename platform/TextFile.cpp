@@ -17,6 +17,29 @@
 
 namespace platform {
 
+std::string PathErrorInWords(int error) {
+  switch (error) {
+    case ENOSPC:
+      return "there is no room left on the disk";
+    case EDQUOT:
+      return "your disk quota is used up";
+    case EROFS:
+      return "the disk is read-only";
+    case ENOTDIR:
+      return "a part of the path is not a folder";
+    case ELOOP:
+      return "its symbolic links lead in a circle";
+    case ENAMETOOLONG:
+      return "the name is too long";
+    case EFBIG:
+      return "the file would be larger than the size allowed for your files";
+    case EIO:
+      return "the disk reported an input/output error";
+    default:
+      return {};
+  }
+}
+
 namespace {
 
 struct FileCloser {
@@ -37,31 +60,16 @@ enum class Step { kWriting, kCreating };
 
 WriteFailure Failed(int error, Step step = Step::kWriting) {
   switch (error) {
-    case ENOSPC:
-      return {"there is no room left on the disk"};
-    case EDQUOT:
-      return {"your disk quota is used up"};
     case EACCES:
     case EPERM:
       return {step == Step::kCreating ? "you have no permission to create a file in that folder"
                                       : "you have no permission to write that file"};
-    case EROFS:
-      return {"the disk is read-only"};
     case ENOENT:
       return {"the folder does not exist"};
-    case ENOTDIR:
-      return {"a part of the path is not a folder"};
-    case ELOOP:
-      return {"its symbolic links lead in a circle"};
-    case ENAMETOOLONG:
-      return {"the name is too long"};
-    case EFBIG:
-      return {"the file would be larger than the size allowed for your files"};
-    case EIO:
-      return {"the disk reported an input/output error"};
-    default:
-      return {std::string("of the system error \"") + std::strerror(error) + "\""};
   }
+  const std::string words = PathErrorInWords(error);
+  if (!words.empty()) return {words};
+  return {std::string("of the system error \"") + std::strerror(error) + "\""};
 }
 
 // Holds back, in the calling thread only, the signal that a write past the
@@ -285,15 +293,21 @@ std::string WriteFailure::Describe(const std::string& path) const {
          (unchanged ? "; any file of that name is unchanged." : "; the file may now be incomplete.");
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
+std::optional<std::string> ReadTextFile(const std::string& path, int* error) {
   File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
+  if (!file) {
+    if (error != nullptr) *error = errno;
+    return std::nullopt;
+  }
   std::string text;
   char buffer[4096];
   std::size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, count);
   // A directory opens but cannot be read: the error shows here.
-  if (std::ferror(file.get()) != 0) return std::nullopt;
+  if (std::ferror(file.get()) != 0) {
+    if (error != nullptr) *error = errno;
+    return std::nullopt;
+  }
   return text;
 }
 

@@ -7,8 +7,16 @@
 namespace platform {
 
 // Whole files as they are stored (no line-end translation), with every step
-// checked: opening, reading or writing, and closing.
-std::optional<std::string> ReadTextFile(const std::string& path);
+// checked: opening, reading or writing, and closing. A read that fails sets
+// `*error`, where given, to the system's reason (an errno value).
+std::optional<std::string> ReadTextFile(const std::string& path, int* error = nullptr);
+
+// The system's reason `error` (an errno value) for refusing a path, in words
+// for the user that complete "... failed because " and follow "PATH: " alike:
+// "a part of the path is not a folder". Empty where the words depend on what
+// was done with the path (nothing stands there, no permission) and for a
+// reason without words of its own.
+std::string PathErrorInWords(int error);
 
 // Why a save failed, in words for the user.
 struct WriteFailure {

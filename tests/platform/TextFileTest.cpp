@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TextFile.h"
@@ -468,14 +470,25 @@ TEST_F(SaveTargets, AWriteThatFailsPartWayLeavesTheOldFile) {
   }
 }
 
-// Every byte comes back as written; what cannot be read says so, a directory
-// included (it opens but cannot be read).
+// Every byte comes back as written; what cannot be read says so with the
+// system's reason, a directory included (it opens but cannot be read). The
+// words of a reason that reads the same whatever was done with the path are
+// shared; those of a missing file or a refused permission are the caller's.
 TEST_F(SaveTargets, ReadsBackEveryByte) {
   const std::string text("line 1\r\nline 2\n\0end", 20);
   ASSERT_FALSE(platform::WriteTextFile(Path("file.txt"), text));
   EXPECT_EQ(platform::ReadTextFile(Path("file.txt")), text);
-  EXPECT_EQ(platform::ReadTextFile(m_root.string()), std::nullopt);
-  EXPECT_EQ(platform::ReadTextFile(Path("missing.txt")), std::nullopt);
+  const std::pair<std::string, int> unreadable[] = {
+      {m_root.string(), EISDIR}, {Path("missing.txt"), ENOENT}, {Path("file.txt/x"), ENOTDIR}};
+  for (const auto& [path, reason] : unreadable) {
+    int error = 0;
+    EXPECT_EQ(platform::ReadTextFile(path, &error), std::nullopt) << path;
+    EXPECT_EQ(error, reason) << path;
+  }
+  EXPECT_EQ(platform::PathErrorInWords(ENOTDIR), "a part of the path is not a folder");
+  EXPECT_EQ(platform::PathErrorInWords(ENAMETOOLONG), "the name is too long");
+  EXPECT_EQ(platform::PathErrorInWords(ENOENT), "");
+  EXPECT_EQ(platform::PathErrorInWords(EACCES), "");
 }
 
 // The same on a real full file system, a 12 kB tmpfs, which needs root: the

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/SchedulingError.h"
-#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WinApp.h"
@@ -19,6 +18,7 @@ namespace platform::gui {
 namespace {
 
 bool g_actionRunning = false;
+bool g_calculating = false;
 
 // What waits for the gate to let actions through.
 struct Waiting {
@@ -30,7 +30,17 @@ std::vector<Waiting>& WaitingForTheGate() {
   return waiting;
 }
 
-bool ActionsPass() { return !g_actionRunning && CalculationProgress::Current() == nullptr; }
+bool ActionsPass() { return !g_actionRunning && !g_calculating; }
+
+// Calls what waits for the gate if nothing holds it any more.
+void ResumeIfActionsPass() {
+  if (!ActionsPass()) return;
+  // A resumption may ask to wait again.
+  std::vector<Waiting> waiting = std::exchange(WaitingForTheGate(), {});
+  for (const Waiting& entry : waiting) {
+    if (entry.context) entry.resume();
+  }
+}
 
 void RunCaught(const std::function<void()>& handler) {
   try {
@@ -62,7 +72,7 @@ void RunCaught(const std::function<void()>& handler) {
 }  // namespace
 
 bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
-  if (kind != Handler::kPaint && CalculationProgress::Current() != nullptr) return false;
+  if (kind != Handler::kPaint && g_calculating) return false;
   if (kind != Handler::kAction) {
     RunCaught(handler);
     return true;
@@ -80,13 +90,11 @@ void ResumeWhenActionsPass(QObject* context, std::function<void()> resume) {
   ResumeIfActionsPass();
 }
 
-void ResumeIfActionsPass() {
-  if (!ActionsPass()) return;
-  // A resumption may ask to wait again.
-  std::vector<Waiting> waiting = std::exchange(WaitingForTheGate(), {});
-  for (const Waiting& entry : waiting) {
-    if (entry.context) entry.resume();
-  }
+void CalculationBegins() { g_calculating = true; }
+
+void CalculationEnds() {
+  g_calculating = false;
+  ResumeIfActionsPass();
 }
 
 }  // namespace platform::gui

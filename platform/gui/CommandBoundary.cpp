@@ -19,6 +19,7 @@ namespace {
 
 bool g_actionRunning = false;
 bool g_calculating = false;
+int g_handlersEndedEarly = 0;
 
 // What waits for the gate to let actions through.
 struct Waiting {
@@ -45,21 +46,22 @@ void ResumeIfActionsPass() {
 void RunCaught(const std::function<void()>& handler) {
   try {
     handler();
+    return;
   } catch (const platform::SchedulingError& error) {
     if (error.Code() == platform::kCalculationStopped) {
       // The user's own choice: said in the status bar, not in a box.
       CWinApp* app = GetApplication();
       if (app != nullptr && app->GetMainWnd() != nullptr) app->GetMainWnd()->SetMessageText(kCalculationStoppedText);
-      return;
+    } else {
+      std::string text = error.Reason();
+      if (text.empty()) {
+        char internal[96];
+        std::snprintf(internal, sizeof internal, "The scheduling procedure stopped with internal error %d.",
+                      error.Code());
+        text = internal;
+      }
+      ShowMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
     }
-    std::string text = error.Reason();
-    if (text.empty()) {
-      char internal[96];
-      std::snprintf(internal, sizeof internal, "The scheduling procedure stopped with internal error %d.",
-                    error.Code());
-      text = internal;
-    }
-    ShowMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
     ShowMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {
@@ -67,6 +69,7 @@ void RunCaught(const std::function<void()>& handler) {
   } catch (...) {
     ShowMessageBox("The command failed.", MB_OK | MB_ICONEXCLAMATION);
   }
+  ++g_handlersEndedEarly;
 }
 
 }  // namespace
@@ -84,6 +87,8 @@ bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
   ResumeIfActionsPass();
   return true;
 }
+
+int HandlersEndedEarly() { return g_handlersEndedEarly; }
 
 void ResumeWhenActionsPass(QObject* context, std::function<void()> resume) {
   WaitingForTheGate().push_back({context, std::move(resume)});

@@ -35,6 +35,8 @@ enum class Handler {
 // to the user instead; a calculation the user stopped ends it with a line in
 // the status bar. Returns false when the handler was dropped.
 bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
+// How many handlers the gate has ended early so far, by a failure or a stop.
+int HandlersEndedEarly();
 
 // A calculation on the interface thread holds the gate from CalculationBegins
 // to CalculationEnds: only painting passes meanwhile. CalculationEnds resumes

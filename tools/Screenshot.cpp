@@ -30,6 +30,10 @@
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
 
+// Read by the leak checker of the sanitized build: the bus library behind the
+// toolkit on a desktop keeps a buffer to the end of any run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv) {
   platform::gui::ScreenshotRequest request;
   for (int i = 1; i < argc; ++i) {

@@ -10,6 +10,13 @@
 // maximises the active document window after the commands; --screen
 // grabs the whole screen, with the window manager's frames and captions;
 // --locks shows the named keyboard locks as on (and the others as off).
+//
+// Every message box is answered with its first button (its text goes to the
+// standard error), every dialog with OK, every file or print dialog with
+// Cancel, and a calculation is stopped after a minute, so the tool always
+// ends. Exit status: 0 when every command ran to its end; 3 when the picture
+// was written but a command was disabled, failed or was stopped; 1 when the
+// start-up or the picture failed; 2 for a wrong command line.
 
 #include "platform/gui/Screenshot.h"
 
@@ -22,6 +29,10 @@
 #include "platform/gui/MDIFrameWnd.h"
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
+
+// Read by the leak checker of the sanitized build: the bus library behind the
+// toolkit on a desktop keeps a buffer to the end of any run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 int main(int argc, char** argv) {
   platform::gui::ScreenshotRequest request;

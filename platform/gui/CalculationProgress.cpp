@@ -123,6 +123,7 @@ CalculationProgress::CalculationProgress()
       m_gate(std::make_unique<InputGate>(*this)) {
   if (g_current != nullptr) throw std::logic_error("a calculation is already under way");
   g_current = this;
+  CalculationBegins();
   if (CWinApp* app = GetApplication(); app != nullptr && app->GetMainWnd() != nullptr) {
     m_mainWindow = app->GetMainWnd()->GetWidget();
     if (m_mainWindow) {
@@ -140,9 +141,9 @@ CalculationProgress::~CalculationProgress() {
   qApp->removeEventFilter(m_gate.get());
   m_window.reset();
   g_current = nullptr;
+  CalculationEnds();
   RestoreMainWindow();
   platform::ReturnFreeMemoryToSystem();
-  ResumeIfActionsPass();
 }
 
 void CalculationProgress::RestoreMainWindow() {

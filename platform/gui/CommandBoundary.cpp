@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/SchedulingError.h"
-#include "platform/gui/CalculationProgress.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/WinApp.h"
@@ -19,6 +18,8 @@ namespace platform::gui {
 namespace {
 
 bool g_actionRunning = false;
+bool g_calculating = false;
+int g_handlersEndedEarly = 0;
 
 // What waits for the gate to let actions through.
 struct Waiting {
@@ -30,26 +31,37 @@ std::vector<Waiting>& WaitingForTheGate() {
   return waiting;
 }
 
-bool ActionsPass() { return !g_actionRunning && CalculationProgress::Current() == nullptr; }
+bool ActionsPass() { return !g_actionRunning && !g_calculating; }
+
+// Calls what waits for the gate if nothing holds it any more.
+void ResumeIfActionsPass() {
+  if (!ActionsPass()) return;
+  // A resumption may ask to wait again.
+  std::vector<Waiting> waiting = std::exchange(WaitingForTheGate(), {});
+  for (const Waiting& entry : waiting) {
+    if (entry.context) entry.resume();
+  }
+}
 
 void RunCaught(const std::function<void()>& handler) {
   try {
     handler();
+    return;
   } catch (const platform::SchedulingError& error) {
     if (error.Code() == platform::kCalculationStopped) {
       // The user's own choice: said in the status bar, not in a box.
       CWinApp* app = GetApplication();
       if (app != nullptr && app->GetMainWnd() != nullptr) app->GetMainWnd()->SetMessageText(kCalculationStoppedText);
-      return;
+    } else {
+      std::string text = error.Reason();
+      if (text.empty()) {
+        char internal[96];
+        std::snprintf(internal, sizeof internal, "The scheduling procedure stopped with internal error %d.",
+                      error.Code());
+        text = internal;
+      }
+      ShowMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
     }
-    std::string text = error.Reason();
-    if (text.empty()) {
-      char internal[96];
-      std::snprintf(internal, sizeof internal, "The scheduling procedure stopped with internal error %d.",
-                    error.Code());
-      text = internal;
-    }
-    ShowMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
     ShowMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {
@@ -57,12 +69,13 @@ void RunCaught(const std::function<void()>& handler) {
   } catch (...) {
     ShowMessageBox("The command failed.", MB_OK | MB_ICONEXCLAMATION);
   }
+  ++g_handlersEndedEarly;
 }
 
 }  // namespace
 
 bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
-  if (kind != Handler::kPaint && CalculationProgress::Current() != nullptr) return false;
+  if (kind != Handler::kPaint && g_calculating) return false;
   if (kind != Handler::kAction) {
     RunCaught(handler);
     return true;
@@ -75,18 +88,18 @@ bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
   return true;
 }
 
+int HandlersEndedEarly() { return g_handlersEndedEarly; }
+
 void ResumeWhenActionsPass(QObject* context, std::function<void()> resume) {
   WaitingForTheGate().push_back({context, std::move(resume)});
   ResumeIfActionsPass();
 }
 
-void ResumeIfActionsPass() {
-  if (!ActionsPass()) return;
-  // A resumption may ask to wait again.
-  std::vector<Waiting> waiting = std::exchange(WaitingForTheGate(), {});
-  for (const Waiting& entry : waiting) {
-    if (entry.context) entry.resume();
-  }
+void CalculationBegins() { g_calculating = true; }
+
+void CalculationEnds() {
+  g_calculating = false;
+  ResumeIfActionsPass();
 }
 
 }  // namespace platform::gui

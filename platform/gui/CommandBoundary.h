@@ -35,14 +35,19 @@ enum class Handler {
 // to the user instead; a calculation the user stopped ends it with a line in
 // the status bar. Returns false when the handler was dropped.
 bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
+// How many handlers the gate has ended early so far, by a failure or a stop.
+int HandlersEndedEarly();
+
+// A calculation on the interface thread holds the gate from CalculationBegins
+// to CalculationEnds: only painting passes meanwhile. CalculationEnds resumes
+// what waits for the gate if no action holds it any more.
+void CalculationBegins();
+void CalculationEnds();
 
 // Calls `resume` once the gate lets actions through again: when the action and
 // the calculation under way have both ended (at once when neither runs). A
 // handler that was dropped waits so instead of asking again and again. Nothing
 // is called when `context` is gone by then.
 void ResumeWhenActionsPass(QObject* context, std::function<void()> resume);
-// Calls what waits for the gate if nothing holds it any more; the end of a
-// calculation calls it.
-void ResumeIfActionsPass();
 
 }  // namespace platform::gui

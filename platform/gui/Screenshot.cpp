@@ -10,12 +10,15 @@
 #include <cstdio>
 
 #include "platform/gui/CalculationProgress.h"
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/PrintDialog.h"
 #include "platform/gui/RecentFileList.h"
 #include "platform/gui/WinApp.h"
 
@@ -36,15 +39,12 @@ class FixedLockSource : public LockStateSource {
   LockState m_locks;
 };
 
-}  // namespace
-
-int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
-  QTemporaryDir settings;
-  SetSettingsLocation((settings.path() + "/settings.ini").toStdString());
+// Runs the application for the capture. Returns 0, kScreenshotNotAsAsked when
+// a command was disabled, or 1 when start-up or the picture failed.
+int Capture(CWinApp& app, const ScreenshotRequest& request) {
   app.SetCommandLine(request.arguments);
   if (!app.InitInstance()) {
     app.ExitInstance();
-    SetSettingsLocation(std::string());
     return 1;
   }
   std::unique_ptr<FixedLockSource> locks;
@@ -53,17 +53,31 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
   frame->GetWidget()->resize(1000, 700);
   frame->GetWidget()->show();
 
-  int status = 0;
-  {
-    MessageBoxRecorder boxes;
-    SetModalDialogHook([](CDialog& dialog) { user::Click(dialog, IDOK); });
-    for (UINT command : request.commands) {
-      if (!frame->ExecuteCommand(command)) std::fprintf(stderr, "command %u is disabled\n", command);
+  bool asAsked = true;
+  // A calculation that outlasts the limit is stopped, so that the capture ends.
+  QElapsedTimer calculating;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    CalculationProgress* current = CalculationProgress::Current();
+    if (current == nullptr) {
+      calculating.invalidate();
+    } else if (!calculating.isValid()) {
+      calculating.start();
+    } else if (calculating.elapsed() >= request.calculationLimitMilliseconds) {
+      std::fprintf(stderr, "a calculation ran longer than %lld ms: stopped\n", request.calculationLimitMilliseconds);
+      current->RequestStop();
+      calculating.invalidate();
     }
-    SetModalDialogHook(nullptr);
-    if (request.afterCommands) request.afterCommands(*frame);
-    for (const std::string& text : boxes.Texts()) std::fprintf(stderr, "message box: %s\n", text.c_str());
+  });
+  watch.start(kPollMilliseconds);
+
+  for (UINT command : request.commands) {
+    if (!frame->ExecuteCommand(command)) {
+      std::fprintf(stderr, "command %u is disabled\n", command);
+      asAsked = false;
+    }
   }
+  if (request.afterCommands) request.afterCommands(*frame);
   if (request.maximizeDocumentWindow && frame->MDIGetActive() != nullptr) {
     frame->MDIGetActive()->GetWidget()->showMaximized();
   }
@@ -72,6 +86,7 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
   // Time for the windows to be laid out and painted once, counted from the end
   // of any calculation (the summary runs its procedures after its first
   // paint), so that the picture shows its result and the program can end.
+  int status = 0;
   QElapsedTimer quiet;
   quiet.start();
   QTimer poll;
@@ -93,14 +108,42 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
     } else if (window != nullptr) {
       picture = window->grab();
     }
-    if (picture.isNull() || !picture.save(QString::fromStdString(request.output), "PNG")) status = 1;
-    QApplication::quit();
+    if (picture.isNull() || !picture.save(QString::fromStdString(request.output), "PNG")) {
+      status = 1;
+    } else if (!asAsked) {
+      status = kScreenshotNotAsAsked;
+    }
+    // Ends the event loop at once: a quit may be refused by a window.
+    QCoreApplication::exit();
   });
   poll.start(kPollMilliseconds);
   QApplication::exec();
   app.ExitInstance();
-  SetSettingsLocation(std::string());
   return status;
+}
+
+}  // namespace
+
+int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
+  QTemporaryDir settings;
+  SetSettingsLocation((settings.path() + "/settings.ini").toStdString());
+  // No box or dialog waits for a user, whenever it shows: at start-up, inside
+  // a command, or later in a paint or a timer of a window.
+  MessageBoxRecorder boxes;
+  FileDialogScript files;
+  PrintDialogScript printing;
+  SetModalDialogHook([](CDialog& dialog) { user::Click(dialog, IDOK); });
+  const int endedEarlyBefore = HandlersEndedEarly();
+  const int status = Capture(app, request);
+  for (const std::string& text : boxes.Texts()) std::fprintf(stderr, "message box: %s\n", text.c_str());
+  SetModalDialogHook(nullptr);
+  SetSettingsLocation(std::string());
+  if (status != 0) return status;
+  if (HandlersEndedEarly() != endedEarlyBefore) {
+    std::fprintf(stderr, "a command, or what it started, ended with a failure or was stopped\n");
+    return kScreenshotNotAsAsked;
+  }
+  return 0;
 }
 
 int TakeScreenshot(int argc, char** argv, const std::function<std::unique_ptr<CWinApp>()>& makeApp,

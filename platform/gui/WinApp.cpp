@@ -20,8 +20,9 @@ std::vector<CWinApp*>& LiveApps() {
   return apps;
 }
 
-// The application whose event loop runs now, or null.
-CWinApp* g_inEventLoop = nullptr;
+// The application that RunApplication runs now, from its start-up to its
+// exit, or null.
+CWinApp* g_running = nullptr;
 }  // namespace
 
 CWinApp* GetApplication() { return LiveApps().empty() ? nullptr : LiveApps().back(); }
@@ -30,12 +31,13 @@ CWinApp::CWinApp() : m_nCmdShow(SW_SHOWNORMAL) { LiveApps().push_back(this); }
 
 CWinApp::~CWinApp() {
   UnmapAll();
-  if (g_inEventLoop == this) {
-    // The process ends inside the event loop: the toolkit calls exit() when
-    // its display goes away, from wherever it handles events, a calculation's
-    // progress report too. The windows are dead by now and a procedure further
-    // down the stack may still read the documents, so the system takes back
-    // both, with the process.
+  if (g_running == this) {
+    // The process ends while the application runs: the toolkit calls exit()
+    // when its display goes away, from wherever it handles events (the event
+    // loop, a message box or dialog of the start-up, a calculation's progress
+    // report, the exit itself). The windows are dead by now and a procedure
+    // further down the stack may still read the documents, so the system takes
+    // back both, with the process.
     LeaveToTheSystem();
   } else {
     ExitInstance();
@@ -145,14 +147,17 @@ void CWinApp::OnAppExit() {
 namespace platform::gui {
 
 int RunApplication(CWinApp& app, std::vector<std::string> arguments) {
+  // Every box, dialog and event loop from here on may be where the display goes.
+  struct Running {
+    explicit Running(CWinApp& app) { g_running = &app; }
+    ~Running() { g_running = nullptr; }
+  } running(app);
   app.SetCommandLine(std::move(arguments));
   if (!app.InitInstance()) {
     app.ExitInstance();
     return 1;
   }
-  g_inEventLoop = &app;
   const int status = QApplication::exec();
-  g_inEventLoop = nullptr;
   app.ExitInstance();
   return status;
 }

@@ -24,8 +24,8 @@ class CCommandLineInfo {
 // The application object: one global instance, constructed before the toolkit
 // exists. RunProgram creates the toolkit, runs InitInstance and the event loop.
 // It owns the document templates, the main window and the recent-file list.
-// Destroyed while its event loop still runs (the process ends by exit() from
-// inside it), it leaves its windows and documents alone.
+// Destroyed while RunApplication still runs it (the process ends by exit() from
+// inside the toolkit), it leaves its windows and documents alone.
 class CWinApp : public CCmdTarget {
  public:
   CWinApp();

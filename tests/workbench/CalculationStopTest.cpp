@@ -205,8 +205,13 @@ TEST(CalculationProgress, ReportsWithoutACalculationDoNothing) {
   EXPECT_NO_THROW(CalculationProgress::ReportToCurrent(10, "10% completed"));
 }
 
+// A stop is said in the status bar, a failure in a box; the gate counts both
+// as handlers it ended early.
 TEST_F(WorkbenchTest, AStopIsSaidInTheStatusBarAndAReasonInWordsInTheBox) {
   ASSERT_TRUE(Start());
+  const int endedEarly = platform::gui::HandlersEndedEarly();
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction, [] {});
+  EXPECT_EQ(platform::gui::HandlersEndedEarly(), endedEarly);
   platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction,
                                       [] { throw platform::SchedulingError(platform::kCalculationStopped, "x"); });
   EXPECT_TRUE(m_boxes.Entries().empty());
@@ -219,6 +224,7 @@ TEST_F(WorkbenchTest, AStopIsSaidInTheStatusBarAndAReasonInWordsInTheBox) {
             (std::vector<std::string>{
                 "The search ran out of room. No schedule was calculated.",
                 "The scheduling procedure stopped with internal error 5. No schedule was calculated."}));
+  EXPECT_EQ(platform::gui::HandlersEndedEarly(), endedEarly + 3);
 }
 
 namespace {

@@ -2,9 +2,13 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "WorkbenchFixture.h"
+#include "platform/gui/FrameworkIds.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Screenshot.h"
 #include "resources/Resource.h"
@@ -58,4 +62,45 @@ TEST(Screenshot, GrabsTheWholeScreenWithAMaximisedWindowAndFixedLocks) {
   ASSERT_EQ(platform::gui::CaptureApplication(app, request), 0);
   EXPECT_FALSE(QImage(QString::fromStdString(request.output)).isNull());
   EXPECT_FALSE(platform::gui::ReadLockState().caps);  // the keyboard's locks again
+}
+
+// The capture ends by itself whatever its commands do, with a picture and a
+// status that says whether they ran as asked: a box or dialog shown at any
+// time is answered, and a calculation that outlasts the limit is stopped.
+TEST(Screenshot, EndsOnEveryCommandWithAStatusThatSaysWhetherItRanAsAsked) {
+  QTemporaryDir directory;
+  const std::string small = directory.filePath("small.rcp").toStdString();
+  std::ofstream(small) << kSmallProject;
+  const struct {
+    const char* name;
+    std::string project;
+    std::vector<UINT> commands;
+    int status;
+  } rows[] = {
+      {"a message box, a file dialog and a print dialog",
+       small,
+       {ID_SHOW_PROJECT_STATISTICS, ID_EXPORT_PROJECT_AS_RCP, ID_FILE_PRINT},
+       0},
+      {"a disabled command", small, {ID_FILE_OPEN}, platform::gui::kScreenshotNotAsAsked},
+      {"a summary whose runs fail in a timer after the commands, with a box",
+       std::string(VARNEK_FIXTURE_DIR) + "/beyond-profile-budget.rcp",
+       {ID_SHOW_PERFORMANCE_SUMMARY},
+       platform::gui::kScreenshotNotAsAsked},
+      {"a calculation beyond the limit",
+       std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp",
+       {ID_BRAKMOOR_QUESSEL, ID_CALCULATE_SCHEDULE},
+       platform::gui::kScreenshotNotAsAsked},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    platform::gui::ScreenshotRequest request;
+    request.output = directory.filePath("shot.png").toStdString();
+    std::remove(request.output.c_str());
+    request.arguments = {row.project};
+    request.commands = row.commands;
+    request.calculationLimitMilliseconds = 300;
+    CDURVApp app;
+    EXPECT_EQ(platform::gui::CaptureApplication(app, request), row.status);
+    EXPECT_FALSE(QImage(QString::fromStdString(request.output)).isNull());
+  }
 }

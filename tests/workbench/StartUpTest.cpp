@@ -1,10 +1,14 @@
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
@@ -135,33 +139,80 @@ TEST_F(WorkbenchTest, DestroyingTheApplicationAfterItsExitLeavesTheSettingsAlone
 
 namespace {
 
-// What the program's end must leave alone, looked at once the application
-// object is gone, as a procedure cut short by exit() would read it.
-QPointer<QWidget> g_mainWindow;
+// What the end of the program must leave alone. Once the display is gone no
+// window of the program gets an event: one that does says on the standard
+// error which window the end began to close, and ends the process at once with
+// kClosedStatus, before a crash could hide what happened. The document is read
+// once the application object is gone, as a procedure cut short by exit()
+// would read it.
+constexpr int kClosedStatus = 2;
 const CProject* g_project = nullptr;
-constexpr int kClosedStatus = 2;  // the application object closed a window or the document
+int g_projectActivities = 0;
 
-void CheckNothingWasClosed() {
-  if (!g_mainWindow || g_mainWindow->isHidden() || g_project->GetNumberOfActivities() != 122) std::_Exit(kClosedStatus);
+[[noreturn]] void ReportClosed(const std::string& what) {
+  std::fprintf(stderr, "The end of the program %s.\n", what.c_str());
+  std::_Exit(kClosedStatus);
 }
 
-// Runs the program on a project as its main does, and ends the process with
-// exit(1) from inside the event loop: at once, or from inside the progress
-// report of a calculation of the optimal procedure.
-void RunUntilTheDisplayGoes(const std::string& path, bool calculating) {
-  std::atexit(CheckNothingWasClosed);  // runs after the application object's destructor
+// Sees every event once the display is gone.
+class NoWindowIsTouched : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) return false;
+    const bool inDocumentWindow = [widget] {
+      for (const QWidget* inside = widget; inside != nullptr; inside = inside->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(inside) != nullptr) return true;
+      }
+      return false;
+    }();
+    const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+    ReportClosed(std::string(inDocumentWindow ? "began to close a document window" : "began to close a window") + " (" +
+                 (type != nullptr ? type : "an event") + " to a " + widget->metaObject()->className() + ")");
+  }
+};
+
+void CheckTheDocumentIsThere() {
+  if (g_project != nullptr && g_project->GetNumberOfActivities() != g_projectActivities) {
+    ReportClosed("freed the document");
+  }
+}
+
+// What the toolkit does when its display goes away: exit(1) from inside its
+// event handling.
+void LoseTheDisplay(const CDURVApp& app) {
+  g_project = app.GetOpenDocument()->GetActiveProject();
+  if (g_project != nullptr) g_projectActivities = g_project->GetNumberOfActivities();
+  qApp->installEventFilter(new NoWindowIsTouched);
+  std::exit(1);
+}
+
+enum class Moment {
+  kIdle,
+  kUnderAStartUpBox,  // the box that rejects the file named on the command line
+  kInAFileDialog,
+  kDuringACalculation,  // in a progress report of the optimal procedure
+};
+
+// Runs the program on a project as its main does, with the toolkit's own
+// boxes and dialogs, and loses the display at that moment.
+void RunUntilTheDisplayGoes(const std::string& path, Moment moment) {
+  std::atexit(CheckTheDocumentIsThere);  // runs after the application object's destructor
   // As the program's global, destroyed by exit().
   static CDURVApp app;
   app.m_selectedAlgorithm = kAlgorithmBranchAndBound;
-  QTimer::singleShot(0, [calculating] {
-    g_mainWindow = app.GetMainWnd()->GetWidget();
-    g_project = app.GetOpenDocument()->GetActiveProject();
-    if (!calculating) std::exit(1);
-    app.GetMainWnd()->PostCommand(ID_CALCULATE_SCHEDULE);
+  platform::gui::SetMessageBoxSink(nullptr);
+  platform::gui::SetFileDialogSink(nullptr);
+  QTimer::singleShot(0, [moment] {
+    if (moment == Moment::kInAFileDialog) app.GetMainWnd()->PostCommand(ID_EXPORT_PROJECT_AS_RCP);
+    if (moment == Moment::kDuringACalculation) app.GetMainWnd()->PostCommand(ID_CALCULATE_SCHEDULE);
   });
   auto* displayGone = new QTimer;
-  QObject::connect(displayGone, &QTimer::timeout, [] {
-    if (platform::gui::CalculationProgress::Current() != nullptr) std::exit(1);
+  QObject::connect(displayGone, &QTimer::timeout, [moment] {
+    const bool now = moment == Moment::kIdle ||
+                     (moment == Moment::kDuringACalculation ? platform::gui::CalculationProgress::Current() != nullptr
+                                                            : QApplication::activeModalWidget() != nullptr);
+    if (now) LoseTheDisplay(app);
   });
   displayGone->start(0);
   platform::gui::RunApplication(app, {path});
@@ -179,18 +230,30 @@ class HoldsNoSanitizerReport : public testing::MatcherInterface<const std::strin
 }  // namespace
 
 // When its display goes away the toolkit ends the process with exit(1) from
-// inside its event handling: from the event loop, or from a progress report
-// deep inside a procedure. The program's application object, a global, is then
-// destroyed while the procedure's stack is still there: it must close no window
-// and free no document, and the process ends with the toolkit's status and no
-// sanitizer report.
+// inside its event handling: from the event loop, from the loop of a box or
+// dialog (one shown at start-up too), or from a progress report deep inside a
+// procedure. The program's application object, a global, is then destroyed
+// while that stack is still there: it must close no window and free no
+// document, and the process ends with the toolkit's status and no sanitizer
+// report. A window closed all the same is named in the failure.
 TEST_F(WorkbenchTest, LosingTheDisplayEndsTheProgramWithoutClosingAnything) {
   // A new process for each end, started afresh rather than forked.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::string path = std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp";
-  for (bool calculating : {false, true}) {
-    SCOPED_TRACE(calculating ? "during a calculation" : "idle");
-    EXPECT_EXIT(RunUntilTheDisplayGoes(path, calculating), testing::ExitedWithCode(1),
+  const std::string project = std::string(VARNEK_DATA_DIR) + "/psplib/j120/j1201_1.rcp";
+  const struct {
+    const char* name;
+    Moment moment;
+    std::string path;
+  } rows[] = {
+      {"idle", Moment::kIdle, project},
+      {"under the start-up box of a corrupt file", Moment::kUnderAStartUpBox,
+       std::string(VARNEK_FIXTURE_DIR) + "/unreadable.rcp"},
+      {"in a file dialog", Moment::kInAFileDialog, project},
+      {"during a calculation", Moment::kDuringACalculation, project},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EXIT(RunUntilTheDisplayGoes(row.path, row.moment), testing::ExitedWithCode(1),
                 testing::MakeMatcher(new HoldsNoSanitizerReport));
   }
 }

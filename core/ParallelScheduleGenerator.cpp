@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <queue>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,9 +55,10 @@ class CapacityScreen {
   std::vector<char> m_takes;
 };
 
-// Records (priority value, activity), in the order in which they are tried.
-// The activities are distinct, so the order is total.
-using Records = std::set<std::pair<int, int>>;
+// Records (priority value, activity), the least on top: the order in which
+// they are tried. The activities are distinct, so the order is total.
+using Record = std::pair<int, int>;
+using Records = std::priority_queue<Record, std::vector<Record>, std::greater<>>;
 
 // The eligible records of a pass or of one side, those of activities that
 // take capacity apart from the others: a scan can leave the first kind once
@@ -96,67 +97,67 @@ void HandleEvents(Running& running, int t, const CProject* project, bool forward
   }
 }
 
-// Tries the records in order and removes those that `place` places. Within a
-// decision step capacity is only taken, never given back, so once `room`
-// fails (asked at the start and after each placement) no later record can fit
-// and the rest are left untried.
+// The room of the records that take no capacity.
+bool Always() { return true; }
+
+// Tries the records in order and removes those that `place` places; those
+// that do not fit are tried again at the next decision step. Within a step
+// capacity is only taken, never given back, so once `room` fails (asked at
+// the start and after each placement) no later record can fit and the rest
+// are left untried.
 template <class Room, class Place>
 void TryInOrder(Records& records, Room room, Place place) {
-  bool open = room();
-  for (auto it = records.begin(); open && it != records.end();) {
-    if (!place(it->second)) {
-      ++it;
-      continue;
+  std::vector<Record> waiting;
+  for (bool open = room(); open && !records.empty();) {
+    const Record record = records.top();
+    records.pop();
+    if (place(record.second)) {
+      open = room();
+    } else {
+      waiting.push_back(record);
     }
-    it = records.erase(it);
-    open = room();
   }
+  for (const Record& record : waiting) records.push(record);
 }
 
 // The bidirectional form: the records of both sides in the order value,
-// activity, forward before backward. A placed activity's record on the other
-// side goes too; a side is tried only while its room holds.
+// activity, forward before backward; a side is tried only while its room
+// holds. A record of an activity already placed, by either side, is dropped
+// when it comes up.
 template <class ForwardRoom, class BackwardRoom, class PlaceForward, class PlaceBackward>
-void TryBothInOrder(Records& forward, Records& backward, const std::vector<int>& forwardKey,
-                    const std::vector<int>& backwardKey, ForwardRoom forwardRoom, BackwardRoom backwardRoom,
-                    PlaceForward placeForward, PlaceBackward placeBackward) {
-  auto f = forward.begin();
-  auto b = backward.begin();
+void TryBothInOrder(Records& forward, Records& backward, const std::vector<char>& isPlaced, ForwardRoom forwardRoom,
+                    BackwardRoom backwardRoom, PlaceForward placeForward, PlaceBackward placeBackward) {
+  std::vector<Record> forwardWaiting;
+  std::vector<Record> backwardWaiting;
   bool forwardOpen = forwardRoom();
   bool backwardOpen = backwardRoom();
   for (;;) {
-    const bool hasForward = forwardOpen && f != forward.end();
-    const bool hasBackward = backwardOpen && b != backward.end();
-    if (!hasForward && !hasBackward) return;
-    if (hasForward && (!hasBackward || *f <= *b)) {
-      const int a = f->second;
-      if (!placeForward(a)) {
-        ++f;
+    while (forwardOpen && !forward.empty() && isPlaced[forward.top().second]) forward.pop();
+    while (backwardOpen && !backward.empty() && isPlaced[backward.top().second]) backward.pop();
+    const bool hasForward = forwardOpen && !forward.empty();
+    const bool hasBackward = backwardOpen && !backward.empty();
+    if (!hasForward && !hasBackward) break;
+    if (hasForward && (!hasBackward || forward.top() <= backward.top())) {
+      const Record record = forward.top();
+      forward.pop();
+      if (!placeForward(record.second)) {
+        forwardWaiting.push_back(record);
         continue;
-      }
-      f = forward.erase(f);
-      const auto other = backward.find({backwardKey[a], a});
-      if (other != backward.end()) {
-        if (other == b) ++b;
-        backward.erase(other);
       }
     } else {
-      const int a = b->second;
-      if (!placeBackward(a)) {
-        ++b;
+      const Record record = backward.top();
+      backward.pop();
+      if (!placeBackward(record.second)) {
+        backwardWaiting.push_back(record);
         continue;
-      }
-      b = backward.erase(b);
-      const auto other = forward.find({forwardKey[a], a});
-      if (other != forward.end()) {
-        if (other == f) ++f;
-        forward.erase(other);
       }
     }
     // Both sides share the profile, so a placement may take either side's room.
     forwardOpen = forwardOpen && forwardRoom();
     backwardOpen = backwardOpen && backwardRoom();
   }
+  for (const Record& record : forwardWaiting) forward.push(record);
+  for (const Record& record : backwardWaiting) backward.push(record);
 }
 
 }  // namespace
@@ -199,10 +200,9 @@ StartTimeArray CParallelScheduleGenerator::ScheduleForward(const CProject* proje
       ++placed;
       return true;
     };
-    TryInOrder(
-        eligible.taking, [&] { return screen.HasRoom(profile, t); }, place);
-    TryInOrder(
-        eligible.free, [] { return true; }, place);
+    const auto room = [&] { return screen.HasRoom(profile, t); };
+    TryInOrder(eligible.taking, room, place);
+    TryInOrder(eligible.free, Always, place);
   }
   return placed == n ? starts : StartTimeArray{};
 }
@@ -241,10 +241,9 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBackward(const CProject* proj
       return true;
     };
     // Every activity placed here finishes at t, so its last period is t - 1.
-    TryInOrder(
-        eligible.taking, [&] { return screen.HasRoom(profile, t - 1); }, place);
-    TryInOrder(
-        eligible.free, [] { return true; }, place);
+    const auto room = [&] { return screen.HasRoom(profile, t - 1); };
+    TryInOrder(eligible.taking, room, place);
+    TryInOrder(eligible.free, Always, place);
   }
   if (placed != n) return {};
   LeftJustify(project, starts, profile);
@@ -267,26 +266,14 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBidirectional(const CProject*
     remainingPredecessors[i] = project->GetNumberOfPredecessors(i);
     remainingSuccessors[i] = project->GetNumberOfSuccessors(i);
   }
-  // The value each side's record of an activity carries, to find that record
-  // once the other side has placed the activity.
-  std::vector<int> forwardKey(n);
-  std::vector<int> backwardKey(n);
   std::vector<char> isPlaced(n, 0);
   int placed = 0;
   ForwardRunning forwardRunning;
   BackwardRunning backwardRunning;
   Eligible forwardRecords;
   Eligible backwardRecords;
-  auto addForward = [&](int a, int key) {
-    forwardKey[a] = key;
-    forwardRecords.KindOf(a, screen).emplace(key, a);
-  };
-  auto addBackward = [&](int a, int key) {
-    backwardKey[a] = key;
-    backwardRecords.KindOf(a, screen).emplace(key, a);
-  };
-  addForward(0, 0);
-  addBackward(n - 1, 0);
+  forwardRecords.KindOf(0, screen).emplace(0, 0);
+  backwardRecords.KindOf(n - 1, screen).emplace(0, n - 1);
   int tf = 0;
   int tb = horizon;
   bool forwardActive = true;
@@ -312,13 +299,14 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBidirectional(const CProject*
       ++placed;
       return true;
     };
-    TryBothInOrder(
-        forwardRecords.taking, backwardRecords.taking, forwardKey, backwardKey,
-        [&] { return forwardActive && screen.HasRoom(profile, tf); },
-        [&] { return backwardActive && screen.HasRoom(profile, tb - 1); }, placeForward, placeBackward);
-    TryBothInOrder(
-        forwardRecords.free, backwardRecords.free, forwardKey, backwardKey, [&] { return forwardActive; },
-        [&] { return backwardActive; }, placeForward, placeBackward);
+    const auto forwardRoom = [&] { return forwardActive && screen.HasRoom(profile, tf); };
+    const auto backwardRoom = [&] { return backwardActive && screen.HasRoom(profile, tb - 1); };
+    const auto forwardOn = [&] { return forwardActive; };
+    const auto backwardOn = [&] { return backwardActive; };
+    TryBothInOrder(forwardRecords.taking, backwardRecords.taking, isPlaced, forwardRoom, backwardRoom, placeForward,
+                   placeBackward);
+    TryBothInOrder(forwardRecords.free, backwardRecords.free, isPlaced, forwardOn, backwardOn, placeForward,
+                   placeBackward);
     if (placed == n) break;
 
     // A side with nothing running cannot move on: some activity never fits.
@@ -337,12 +325,12 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBidirectional(const CProject*
     // A record of an activity the other side has placed would only be passed over.
     if (forwardActive) {
       HandleEvents(forwardRunning, tf, project, true, remainingPredecessors, [&](int s) {
-        if (!isPlaced[s]) addForward(s, rule->GetPriority(s));
+        if (!isPlaced[s]) forwardRecords.KindOf(s, screen).emplace(rule->GetPriority(s), s);
       });
     }
     if (backwardActive) {
       HandleEvents(backwardRunning, tb, project, false, remainingSuccessors, [&](int q) {
-        if (!isPlaced[q]) addBackward(q, rule->GetBackwardPriority(q));
+        if (!isPlaced[q]) backwardRecords.KindOf(q, screen).emplace(rule->GetBackwardPriority(q), q);
       });
     }
   }

@@ -72,7 +72,7 @@ bool CConstructiveScheduleGenerator::IsWithinSchedulingLimits(const CProject* pr
 }
 
 StartTimeArray CConstructiveScheduleGenerator::GenerateSchedule(const CProject* project) {
-  m_noScheduleReason.clear();
+  BeginRun();
   if (m_direction != kDirectionForward && m_direction != kDirectionBackward && m_direction != kDirectionBidirectional) {
     return {};
   }
@@ -116,7 +116,7 @@ std::string CConstructiveScheduleGenerator::GetDescription() const {
 }
 
 bool CConstructiveScheduleGenerator::FitsAt(const CProject* project, int activity, int start,
-                                            const RemainingCapacityProfile& profile) const {
+                                            const RemainingCapacityProfile& profile) {
   return start >= 0 && start + project->GetDuration(activity) <= profile.Periods() &&
          IsResourceFeasible(project, activity, start, profile);
 }

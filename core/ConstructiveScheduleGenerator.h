@@ -70,7 +70,7 @@ class CConstructiveScheduleGenerator : public CScheduleGenerator {
  protected:
   // IsResourceFeasible limited to the profile's periods: false for a start
   // below 0 or a finish beyond the last period.
-  bool FitsAt(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
+  bool FitsAt(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile);
 
  private:
   DirectionCode m_direction;

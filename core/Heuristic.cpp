@@ -1,6 +1,9 @@
 #include "core/Heuristic.h"
 
+#include <functional>
+#include <queue>
 #include <utility>
+#include <vector>
 
 #include "platform/Trace.h"
 
@@ -47,24 +50,19 @@ void CHeuristic::BuildList(std::vector<int>& list, bool forward, bool storeValue
   for (int i = 0; i < n; ++i) {
     remaining[i] = forward ? m_project->GetNumberOfPredecessors(i) : m_project->GetNumberOfSuccessors(i);
   }
-  // Candidates in the order they were released, each with its value.
-  std::vector<std::pair<int, int>> candidates{{first, 0}};
+  // The released activities by (value, activity): the top is the least value,
+  // equal values going to the lower number, whatever order they came in.
+  std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> candidates;
+  candidates.emplace(0, first);
   int position = first;
   bool complete = false;
   while (!complete && !candidates.empty()) {
-    std::size_t best = 0;
-    for (std::size_t c = 1; c < candidates.size(); ++c) {
-      if (candidates[c].second < candidates[best].second ||
-          (candidates[c].second == candidates[best].second && candidates[c].first < candidates[best].first)) {
-        best = c;
-      }
-    }
-    const int activity = candidates[best].first;
+    const auto [value, activity] = candidates.top();
     if (position < 0 || position >= n) break;  // an activity released twice: not a valid network
     list[position] = activity;
     position += step;
-    if (storeValues) StoreValue(activity, candidates[best].second);
-    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+    if (storeValues) StoreValue(activity, value);
+    candidates.pop();
 
     const std::vector<int>& released =
         forward ? m_project->GetSuccessors(activity) : m_project->GetPredecessors(activity);
@@ -76,7 +74,7 @@ void CHeuristic::BuildList(std::vector<int>& list, bool forward, bool storeValue
         if (storeValues) StoreValue(last, 0);
         complete = true;
       } else {
-        candidates.emplace_back(next, ComputePriority(next));
+        candidates.emplace(ComputePriority(next), next);
       }
     }
   }

@@ -72,12 +72,12 @@ void CScheduleGenerator::ReleaseResources(const CProject* project, int activity,
 }
 
 bool CScheduleGenerator::IsResourceFeasible(const CProject* project, int activity, int start,
-                                            const RemainingCapacityProfile& profile) const {
+                                            const RemainingCapacityProfile& profile) {
   return FirstShortPeriod(project, activity, start, profile) < 0;
 }
 
 int CScheduleGenerator::FirstShortPeriod(const CProject* project, int activity, int start,
-                                         const RemainingCapacityProfile& profile) const {
+                                         const RemainingCapacityProfile& profile) {
   const int K = project->GetNumberOfResources();
   // Without resource types no period is short, however long the activity.
   if (K == 0) return -1;
@@ -93,7 +93,7 @@ int CScheduleGenerator::FirstShortPeriod(const CProject* project, int activity, 
 }
 
 int CScheduleGenerator::LastShortPeriod(const CProject* project, int activity, int start,
-                                        const RemainingCapacityProfile& profile) const {
+                                        const RemainingCapacityProfile& profile) {
   const int K = project->GetNumberOfResources();
   if (K == 0) return -1;
   const int finish = start + project->GetDuration(activity);

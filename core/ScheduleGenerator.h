@@ -61,10 +61,10 @@ class CScheduleGenerator {
   // Empty after a run that found one or that cannot say why.
   const std::string& GetNoScheduleReason() const { return m_noScheduleReason; }
 
-  // Called during a run after every kCellsPerReport cells of work on the
-  // capacity profile (filling, scanning, reserving), so that a caller can show
-  // that a long run goes on and stop it by raising from the call. The work is
-  // counted, not timed, so the call changes nothing of the run.
+  // Called during a run after every kCellsPerReport cells of that run's own
+  // work on the capacity profile (filling, scanning, reserving), so that a
+  // caller can show that a long run goes on and stop it by raising from the
+  // call. The work is counted, not timed, so the call changes nothing of the run.
   void SetWorkListener(std::function<void()> listener) { m_workListener = std::move(listener); }
 
   // Whether profiles of `periods` rows of K ints stay within the budget; when
@@ -76,11 +76,11 @@ class CScheduleGenerator {
   // profile left empty) when that exceeds the budget.
   bool InitResourceProfile(const CProject* project, RemainingCapacityProfile& profile);
   // The remaining-capacity operations check no bounds: start + d(activity) must
-  // not exceed 2T.
+  // not exceed 2T. Each counts the cells it works through towards the run's
+  // reports, so none of them is const.
   void ReserveResources(const CProject* project, int activity, int start, RemainingCapacityProfile& profile);
   void ReleaseResources(const CProject* project, int activity, int start, RemainingCapacityProfile& profile);
-  bool IsResourceFeasible(const CProject* project, int activity, int start,
-                          const RemainingCapacityProfile& profile) const;
+  bool IsResourceFeasible(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile);
 
   // The periods of [start, start + d(activity)) in which some resource type
   // has less capacity left than the activity requires: the first of them
@@ -88,23 +88,30 @@ class CScheduleGenerator {
   // none. No start that covers such a period can fit, which lets a start
   // search skip past it; each period is tested for all types before the
   // next, so a shortage is found after as few periods as possible.
-  int FirstShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
-  int LastShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile) const;
+  int FirstShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile);
+  int LastShortPeriod(const CProject* project, int activity, int start, const RemainingCapacityProfile& profile);
 
  protected:
+  // Forgets the last run: its reason for no schedule and its count of work.
+  void BeginRun() {
+    m_noScheduleReason.clear();
+    m_cellsSinceWorkReport = 0;
+  }
+
   // Counts cells of work on a capacity profile and calls the work listener
-  // once kCellsPerReport of them have added up.
-  void CountProfileWork(std::int64_t cells) const {
+  // once kCellsPerReport of them have added up since the last call or since
+  // the run began.
+  void CountProfileWork(std::int64_t cells) {
     m_cellsSinceWorkReport += cells;
     if (m_cellsSinceWorkReport < kCellsPerReport) return;
     m_cellsSinceWorkReport = 0;
     if (m_workListener) m_workListener();
   }
 
-  // Cleared when a run begins, set where it gives up.
+  // Cleared by BeginRun, set where the run gives up.
   std::string m_noScheduleReason;
 
  private:
   std::function<void()> m_workListener;
-  mutable std::int64_t m_cellsSinceWorkReport = 0;
+  std::int64_t m_cellsSinceWorkReport = 0;
 };

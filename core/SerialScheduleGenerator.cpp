@@ -15,7 +15,7 @@ void CSerialScheduleGenerator::PrintName() {
 
 int CSerialScheduleGenerator::EarliestFeasibleStart(const CProject* project, int activity,
                                                     const RemainingCapacityProfile& profile,
-                                                    const StartTimeArray& starts) const {
+                                                    const StartTimeArray& starts) {
   int t = 0;
   for (int p : project->GetPredecessors(activity)) t = std::max(t, starts[p] + project->GetDuration(p));
   const int latest = profile.Periods() - project->GetDuration(activity);
@@ -31,7 +31,7 @@ int CSerialScheduleGenerator::EarliestFeasibleStart(const CProject* project, int
 
 int CSerialScheduleGenerator::LatestFeasibleStart(const CProject* project, int activity,
                                                   const RemainingCapacityProfile& profile,
-                                                  const StartTimeArray& starts) const {
+                                                  const StartTimeArray& starts) {
   int finish = profile.Periods();
   for (int s : project->GetSuccessors(activity)) finish = std::min(finish, starts[s]);
   const int d = project->GetDuration(activity);

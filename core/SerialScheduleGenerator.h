@@ -21,11 +21,11 @@ class CSerialScheduleGenerator : public CConstructiveScheduleGenerator {
   // The latest start that finishes by every placed successor (and by the end
   // of the profile) and fits the remaining capacity; -1 when none fits.
   virtual int LatestFeasibleStart(const CProject* project, int activity, const RemainingCapacityProfile& profile,
-                                  const StartTimeArray& starts) const;
+                                  const StartTimeArray& starts);
   // The earliest start after every placed predecessor that fits the remaining
   // capacity within the profile; -1 when none fits.
   virtual int EarliestFeasibleStart(const CProject* project, int activity, const RemainingCapacityProfile& profile,
-                                    const StartTimeArray& starts) const;
+                                    const StartTimeArray& starts);
 
   // Place one activity at its feasible start and reserve its requirement;
   // false when no start fits (the project lies outside the scheme's limits).

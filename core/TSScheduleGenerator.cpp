@@ -45,7 +45,7 @@ void CTSScheduleGenerator::NotifyObjective(int makespan) {
 void CTSScheduleGenerator::RepeatProgress() { NotifyProgress(m_reportedProgress); }
 
 StartTimeArray CTSScheduleGenerator::GenerateSchedule(const CProject* project) {
-  m_noScheduleReason.clear();
+  BeginRun();
   m_reportedProgress = 0;
   m_workSinceReport = 0;
   // The search starts from a constructive schedule, so it keeps to the same

@@ -70,7 +70,7 @@ class StepwiseSerial : public Stepwise<CSerialScheduleGenerator> {
   using Stepwise::Stepwise;
 
   int EarliestFeasibleStart(const CProject* project, int activity, const RemainingCapacityProfile& profile,
-                            const StartTimeArray& starts) const override {
+                            const StartTimeArray& starts) override {
     int t = 0;
     for (int p : project->GetPredecessors(activity)) t = std::max(t, starts[p] + project->GetDuration(p));
     const int latest = profile.Periods() - project->GetDuration(activity);
@@ -79,7 +79,7 @@ class StepwiseSerial : public Stepwise<CSerialScheduleGenerator> {
   }
 
   int LatestFeasibleStart(const CProject* project, int activity, const RemainingCapacityProfile& profile,
-                          const StartTimeArray& starts) const override {
+                          const StartTimeArray& starts) override {
     int finish = profile.Periods();
     for (int s : project->GetSuccessors(activity)) finish = std::min(finish, starts[s]);
     int t = finish - project->GetDuration(activity);

@@ -294,3 +294,23 @@ TEST(ConstructiveGenerator, LongActivitiesThatExcludeEachOtherOnTheSecondTypeAre
   stopped.SetWorkListener([] { throw platform::SchedulingError(platform::kCalculationStopped); });
   EXPECT_THROW(stopped.GenerateSchedule(two.get()), platform::SchedulingError);
 }
+
+// A run reports after its own work only, whatever runs the generator made before.
+TEST(ConstructiveGenerator, EachRunCountsItsOwnWorkFromZero) {
+  // One activity of 600 000 periods: its profile filled (1.2 million cells),
+  // tested and reserved make 2.4 million cells per run, fewer than one report's
+  // worth; two runs together would make more.
+  auto project = MakeProject({0, 600000, 0}, {{1}, {2}, {}}, {1}, {{0}, {1}, {0}});
+  ASSERT_GT(2 * 2400000, CScheduleGenerator::kCellsPerReport);
+  for (DirectionCode direction : {kDirectionForward, kDirectionBackward, kDirectionBidirectional}) {
+    for (SchemeCode scheme : {kSchemeSerial, kSchemeParallel}) {
+      const std::unique_ptr<CScheduleGenerator> generator = MakeScheme(scheme, kRuleSPT, direction);
+      int calls = 0;
+      generator->SetWorkListener([&calls] { ++calls; });
+      for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(generator->GenerateSchedule(project.get()).back(), 600000);
+        EXPECT_EQ(calls, 0) << scheme << " " << direction << " run " << run;
+      }
+    }
+  }
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProjectFixtures.h"
@@ -34,6 +37,43 @@ std::vector<int> BackwardValues(CHeuristic& rule, int n) {
   std::vector<int> values;
   for (int i = 0; i < n; ++i) values.push_back(rule.GetBackwardPriority(i));
   return values;
+}
+
+// A list by a plain scan of the released activities for the least value,
+// equal values going to the lower number: forward it fills positions upwards
+// and releases by predecessors, backward downwards by successors; the far
+// dummy is listed the moment it is released.
+std::vector<int> ScannedList(const CProject& project, bool forward, const std::function<int(int)>& value) {
+  const int n = project.GetNumberOfActivities();
+  const int far = forward ? n - 1 : 0;
+  const int step = forward ? 1 : -1;
+  std::vector<int> remaining(n);
+  for (int i = 0; i < n; ++i)
+    remaining[i] = forward ? project.GetNumberOfPredecessors(i) : project.GetNumberOfSuccessors(i);
+  std::vector<int> list(n, -1);
+  int position = forward ? 0 : n - 1;
+  std::vector<std::pair<int, int>> candidates{{n - 1 - far, 0}};  // activity, value
+  while (!candidates.empty()) {
+    std::size_t best = 0;
+    for (std::size_t c = 1; c < candidates.size(); ++c)
+      if (candidates[c].second < candidates[best].second ||
+          (candidates[c].second == candidates[best].second && candidates[c].first < candidates[best].first))
+        best = c;
+    const int activity = candidates[best].first;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(best));
+    list[position] = activity;
+    position += step;
+    for (int next : forward ? project.GetSuccessors(activity) : project.GetPredecessors(activity)) {
+      if (--remaining[next] != 0) continue;
+      if (next == far) {
+        list[position] = far;
+        position += step;
+      } else {
+        candidates.emplace_back(next, value(next));
+      }
+    }
+  }
+  return list;
 }
 
 }  // namespace
@@ -194,6 +234,56 @@ TEST(PriorityList, BrokenNetworksLeaveEveryPositionDefined) {
         EXPECT_LT(rule->GetForwardListItem(p), 4);
         EXPECT_GE(rule->GetBackwardListItem(p), 0);
         EXPECT_LT(rule->GetBackwardListItem(p), 4);
+      }
+    }
+  }
+}
+
+// Every rule's lists on networks where values tie and activity numbers decide,
+// against a plain scan of the candidates: a star whose dummy start releases
+// its successors in descending order, numbers against the precedence order,
+// a lower number released after a higher one of the same value, and random
+// networks numbered against their precedences with durations 1 and 2. The
+// time-based rules' backward lists are their mirror rules' forward lists.
+TEST(PriorityList, EveryRuleListsAsAPlainScanOfItsCandidates) {
+  std::vector<std::unique_ptr<CProject>> projects;
+  projects.push_back(MakeProject({0, 2, 2, 2, 2, 2, 0}, {{5, 4, 3, 2, 1}, {6}, {6}, {6}, {6}, {6}, {}}, {1}));
+  projects.push_back(MakeProject({0, 1, 1, 1, 1, 0}, {{4, 3}, {5}, {5}, {1}, {2}, {}}, {1}));
+  projects.push_back(MakeProject({0, 1, 2, 1, 1, 2, 0}, {{3, 4}, {6}, {6}, {1}, {5, 2}, {6}, {}}, {1}));
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    std::mt19937 random(seed);
+    const int real = 4 + static_cast<int>(seed % 9);
+    std::vector<std::vector<int>> successors = ShuffledNetwork(random, real, 4, 2);
+    std::vector<int> durations(real + 2, 0);
+    for (int a = 1; a <= real; ++a) durations[a] = 1 + static_cast<int>(random() % 2);
+    projects.push_back(MakeProject(std::move(durations), std::move(successors), {1}));
+  }
+  const std::vector<std::pair<RuleCode, RuleCode>> mirrors{
+      {kRuleEST, kRuleLFT}, {kRuleLST, kRuleEFT}, {kRuleEFT, kRuleLST}, {kRuleLFT, kRuleEST}};
+  for (std::size_t p = 0; p < projects.size(); ++p) {
+    const CProject& project = *projects[p];
+    const int n = project.GetNumberOfActivities();
+    for (RuleCode code = kRuleSPT; code <= kRuleRAND; ++code) {
+      SCOPED_TRACE("project " + std::to_string(p) + ", " + g_heuristicNames[code - kRuleSPT]);
+      platform::SeedRand(static_cast<unsigned>(p));
+      auto forward = CConstructiveScheduleGenerator::CreateHeuristic(code, &project);
+      forward->BuildForwardList();
+      // The random rule answers with the values it drew during the build.
+      auto value = [&rule = *forward](int a) { return rule.ComputePriority(a); };
+      EXPECT_EQ(ForwardList(*forward, n), ScannedList(project, true, value));
+      for (int a = 1; a < n - 1; ++a) EXPECT_EQ(forward->GetPriority(a), value(a)) << a;
+
+      auto backward = CConstructiveScheduleGenerator::CreateHeuristic(code, &project);
+      backward->BuildBackwardList();
+      std::unique_ptr<CHeuristic> mirror;
+      for (const auto& [rule, mirrorRule] : mirrors)
+        if (rule == code) mirror = CConstructiveScheduleGenerator::CreateHeuristic(mirrorRule, &project);
+      if (mirror) {
+        EXPECT_EQ(BackwardList(*backward, n),
+                  ScannedList(project, true, [&](int a) { return mirror->ComputePriority(a); }));
+      } else {
+        EXPECT_EQ(BackwardList(*backward, n),
+                  ScannedList(project, false, [&](int a) { return backward->ComputePriority(a); }));
       }
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ProjectFixtures.h"
@@ -56,4 +57,18 @@ TEST(ParallelScheme, BidirectionalTieBetweenRecordsOfOneActivityGoesForward) {
   auto project = LongAndShort();
   EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, kDirectionBidirectional).GenerateSchedule(project.get()),
             (StartTimeArray{0, 1, 0, 3}));
+}
+
+TEST(ParallelScheme, ActivitiesThatNeedNoCapacityStartWhenTheResourceIsFull) {
+  // Availability 1; under SPT the order is 3 (d 0, needs 1), 1 (d 2), 4 (d 2),
+  // 2 (d 3, needs nothing). At the first decision time 3 and 1 take the
+  // resource, 4 waits, and 2 still starts beside them.
+  auto project =
+      MakeProject({0, 2, 3, 0, 2, 0}, {{1, 2, 3, 4}, {5}, {5}, {5}, {5}, {}}, {1}, {{0}, {1}, {0}, {1}, {1}, {0}});
+  const std::vector<std::pair<DirectionCode, StartTimeArray>> cases{{kDirectionForward, {0, 0, 0, 0, 2, 4}},
+                                                                    {kDirectionBackward, {0, 2, 0, 0, 0, 4}},
+                                                                    {kDirectionBidirectional, {0, 0, 0, 0, 2, 4}}};
+  for (const auto& [direction, expected] : cases) {
+    EXPECT_EQ(CParallelScheduleGenerator(kRuleSPT, direction).GenerateSchedule(project.get()), expected) << direction;
+  }
 }

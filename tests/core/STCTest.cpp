@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,15 +38,22 @@ struct RobustData {
   int w, a, c, b;
 };
 
-// Runs f and returns the code of the SchedulingError it raises, or -1.
+// Runs f and returns the SchedulingError it raises, if any.
 template <class F>
-int ErrorCode(F f) {
+std::optional<platform::SchedulingError> RaisedError(F f) {
   try {
     f();
   } catch (const platform::SchedulingError& error) {
-    return error.Code();
+    return error;
   }
-  return -1;
+  return std::nullopt;
+}
+
+// The code of the SchedulingError that f raises, or -1.
+template <class F>
+int ErrorCode(F f) {
+  const std::optional<platform::SchedulingError> error = RaisedError(f);
+  return error ? error->Code() : -1;
 }
 
 // The project with each activity's robust data set.
@@ -258,15 +266,12 @@ TEST(STCHelperClass, AnalysesEveryHorizonUpToTheLargestIntInAtMostOneStepPerRun)
   f.project->SetActivityRobustData(1, 3, 2, INT_MAX - rest + 1, 3);
   CSTCHelperClass helper(f.project.get());
   helper.SetBaselineGenerator(std::make_unique<FixedScheduleGenerator>(f.baseline));
-  try {
-    helper.AnalyseBaselineSchedule();
-    ADD_FAILURE() << "no error";
-  } catch (const platform::SchedulingError& error) {
-    EXPECT_EQ(error.Code(), kSTCInvalidRobustData);
-    EXPECT_EQ(error.Reason(),
-              "The maximum durations (b) of the robust scheduling data add up to more than the largest integer, "
-              "2147483647.");
-  }
+  const std::optional<platform::SchedulingError> error = RaisedError([&] { helper.AnalyseBaselineSchedule(); });
+  ASSERT_TRUE(error) << "no error";
+  EXPECT_EQ(error->Code(), kSTCInvalidRobustData);
+  EXPECT_EQ(error->Reason(),
+            "The maximum durations (b) of the robust scheduling data add up to more than the largest integer, "
+            "2147483647.");
   EXPECT_FALSE(helper.IsAnalysed());
 }
 
@@ -300,14 +305,11 @@ TEST(STCHelperClass, ABaselineBeyondTheProfileBudgetSaysWhy) {
   ASSERT_TRUE(project);
   CSTCHelperClass helper(project.get());
   helper.SetBaselineGenerator(std::make_unique<CParallelScheduleGenerator>(kRuleLFT, kDirectionBackward));
-  try {
-    helper.AnalyseBaselineSchedule();
-    ADD_FAILURE() << "no error";
-  } catch (const platform::SchedulingError& error) {
-    EXPECT_EQ(error.Code(), kSTCNoBaseline);
-    EXPECT_EQ(error.Reason(),
-              std::string("The baseline procedure found no schedule: ") + kBeyondTheProfileBudgetReason + ".");
-  }
+  const std::optional<platform::SchedulingError> error = RaisedError([&] { helper.AnalyseBaselineSchedule(); });
+  ASSERT_TRUE(error) << "no error";
+  EXPECT_EQ(error->Code(), kSTCNoBaseline);
+  EXPECT_EQ(error->Reason(),
+            std::string("The baseline procedure found no schedule: ") + kBeyondTheProfileBudgetReason + ".");
 }
 
 TEST(STCHelperClass, LeavesANeedWithoutDonorUnmet) {

@@ -19,11 +19,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/FileSizeLimit.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
 
 int main(int argc, char** argv) {
+  platform::FailWritesPastFileSizeLimit();
   platform::gui::ScreenshotRequest request;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) {

@@ -1,7 +1,11 @@
+#include "platform/FileSizeLimit.h"
 #include "platform/gui/WinApp.h"
 #include "workbench/DURV.h"
 
 // The one application object.
 CDURVApp theApp;
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  platform::FailWritesPastFileSizeLimit();
+  return RunProgram(argc, argv);
+}

@@ -24,7 +24,10 @@ class RecentFileListTest : public ::testing::Test {
     list.ReadList();
     return list.GetFiles();
   }
-  QStringList Names() const { return QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden); }
+  // The files in the settings' folder.
+  std::string Names() const {
+    return QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+  }
 
   QTemporaryDir m_folder;
 };
@@ -80,6 +83,6 @@ TEST_F(RecentFileListTest, UnderAFileSizeLimitTheStoredListIsTheOldOrTheNewOneWh
                                  }),
               "went on");
     EXPECT_EQ(Stored(), c.after);
-    EXPECT_EQ(Names(), QStringList{"settings.ini"});
+    EXPECT_EQ(Names(), "settings.ini");
   }
 }

@@ -1,7 +1,6 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,37 +70,6 @@ WriteFailure Failed(int error, Step step = Step::kWriting) {
   if (!words.empty()) return {words};
   return {std::string("of the system error \"") + std::strerror(error) + "\""};
 }
-
-// Holds back, in the calling thread only, the signal that a write past the
-// file-size limit raises and whose default action ends the program: the write
-// fails with EFBIG instead. The signal the save raised is discarded before the
-// thread's mask is restored. Nothing process-wide changes, so other threads,
-// the program's own handlers and the programs it starts keep their behaviour;
-// a thread that blocks the signal itself keeps it pending as it expects.
-class FileSizeSignalHeld {
- public:
-  FileSizeSignalHeld() {
-    sigemptyset(&m_signal);
-    sigaddset(&m_signal, SIGXFSZ);
-    ::pthread_sigmask(SIG_BLOCK, &m_signal, &m_previous);
-  }
-  ~FileSizeSignalHeld() {
-    if (sigismember(&m_previous, SIGXFSZ)) return;
-    sigset_t pending;
-    const struct timespec now {};
-    if (::sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ)) {
-      while (::sigtimedwait(&m_signal, nullptr, &now) < 0 && errno == EINTR) {
-      }
-    }
-    ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
-  }
-  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
-  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
-
- private:
-  sigset_t m_signal;
-  sigset_t m_previous;
-};
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -312,7 +280,6 @@ std::optional<std::string> ReadTextFile(const std::string& path, int* error) {
 }
 
 std::optional<WriteFailure> WriteTextFile(const std::string& path, const std::string& text) {
-  const FileSizeSignalHeld held;
   std::string target;
   if (!FollowLinks(path, target)) return Failed(errno);
   struct stat status {};

@@ -42,8 +42,9 @@ struct WriteFailure {
 //   reserved, and keeps its mode as far as the system lets this user set it;
 //   a write that fails after that puts the old bytes back, so a file that
 //   cannot be read is refused, as is a text beyond the file-size limit.
-// A write past the file-size limit fails in words; the signal it raises does
-// not end the program. Returns std::nullopt once the text is on the disk.
+// A write past the file-size limit fails in words in a program whose writes
+// fail there (FailWritesPastFileSizeLimit). Returns std::nullopt once the text
+// is on the disk.
 std::optional<WriteFailure> WriteTextFile(const std::string& path, const std::string& text);
 
 // Makes every write of a save fail, as on a full disk, once this many bytes of

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/FileSizeLimit.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
@@ -35,6 +36,7 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 int main(int argc, char** argv) {
+  platform::FailWritesPastFileSizeLimit();
   platform::gui::ScreenshotRequest request;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) {

@@ -1,3 +1,4 @@
+#include "platform/FileSizeLimit.h"
 #include "platform/gui/WinApp.h"
 #include "workbench/DURV.h"
 
@@ -11,4 +12,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 // The one application object.
 CDURVApp theApp;
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  platform::FailWritesPastFileSizeLimit();
+  return RunProgram(argc, argv);
+}

@@ -8,8 +8,6 @@
 
 namespace {
 
-QColor ToQColor(COLORREF color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
 // Shapes exclude their right and bottom edges.
 QRectF ShapeRect(const CRect& rect) {
   return QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1.0, rect.Height() - 1.0);
@@ -22,6 +20,15 @@ double RadialAngle(const QRectF& box, CPoint point) {
 }
 
 }  // namespace
+
+QColor CPainterDC::ToQColor(COLORREF color) const {
+  const int red = color & 0xFF;
+  const int green = (color >> 8) & 0xFF;
+  const int blue = (color >> 16) & 0xFF;
+  if (!m_grayscale) return QColor(red, green, blue);
+  const int gray = qGray(red, green, blue);
+  return QColor(gray, gray, gray);
+}
 
 void CPainterDC::ApplyPenAndBrush() {
   const CPen* pen = GetCurrentPen();

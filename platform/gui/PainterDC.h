@@ -3,15 +3,18 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/GuiLayer.h"
 
+class QColor;
 class QPainter;
 
 // The device context of a paint: renders on a Qt painter that the caller owns
 // (a window's paint event, an image for a screenshot, a printer page). Fonts
 // keep their pixel sizes in the painter's logical units, so on a printer whose
 // window maps the view's client area onto the page text scales with the drawing.
+// In grayscale every colour is drawn as its gray, for a page printed so.
 class CPainterDC : public CDC {
  public:
-  explicit CPainterDC(QPainter* painter, bool printing = false) : m_painter(painter), m_printing(printing) {}
+  explicit CPainterDC(QPainter* painter, bool printing = false, bool grayscale = false)
+      : m_painter(painter), m_printing(printing), m_grayscale(grayscale) {}
   bool IsPrinting() const override { return m_printing; }
 
  protected:
@@ -24,6 +27,8 @@ class CPainterDC : public CDC {
 
  private:
   void ApplyPenAndBrush();
+  QColor ToQColor(COLORREF color) const;
   QPainter* m_painter;
   bool m_printing;
+  bool m_grayscale;
 };

@@ -1,9 +1,14 @@
 #include "platform/gui/RecentFileList.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <cctype>
 #include <memory>
+
+#include "platform/TextFile.h"
+#include "platform/Trace.h"
 
 namespace {
 
@@ -17,6 +22,34 @@ std::unique_ptr<QSettings> OpenSettings(const std::string& organisation, const s
 }
 
 const char* const kSection = "Recent File List";
+
+// The settings file that holds the list, as the settings read it: the heading
+// of kSection (a blank is %20 there), then one line per entry, its value quoted
+// and escaped so that any name reads back as it was.
+std::string ListText(const std::vector<std::string>& files) {
+  QByteArray text = "[Recent%20File%20List]\n";
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    QString value = QString::fromStdString(files[i]);
+    // A leading @ marks a value of another type; doubled, it stands for itself.
+    if (value.startsWith('@')) value.prepend('@');
+    QString escaped;
+    bool afterHexEscape = false;
+    for (const QChar ch : value) {
+      const char16_t code = ch.unicode();
+      // A hexadecimal escape takes in every hex digit after it, so such a digit is escaped as well.
+      if (code < 0x20 || (afterHexEscape && code < 0x80 && std::isxdigit(code))) {
+        escaped += QString("\\x%1").arg(static_cast<int>(code), 0, 16);
+        afterHexEscape = true;
+        continue;
+      }
+      afterHexEscape = false;
+      if (code == '\\' || code == '"') escaped += '\\';
+      escaped += ch;
+    }
+    text += "File" + QByteArray::number(static_cast<qulonglong>(i + 1)) + "=\"" + escaped.toUtf8() + "\"\n";
+  }
+  return text.toStdString();
+}
 
 }  // namespace
 
@@ -52,13 +85,13 @@ void CRecentFileList::ReadList() {
   settings->endGroup();
 }
 
+// Saved as the program saves its files: the settings would put a file in
+// place that a full disk or the file-size limit cut short, as if it were
+// whole. So the stored list is replaced whole or stays as it was.
 void CRecentFileList::WriteList() const {
-  auto settings = OpenSettings(m_organisation, m_application);
-  settings->remove(kSection);
-  settings->beginGroup(kSection);
-  for (size_t i = 0; i < m_files.size(); ++i) {
-    settings->setValue(QString("File%1").arg(i + 1), QString::fromStdString(m_files[i]));
+  const QString path = OpenSettings(m_organisation, m_application)->fileName();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (const auto failure = platform::WriteTextFile(path.toStdString(), ListText(m_files))) {
+    platform::Trace("The recent-file list was not saved: %s\n", failure->Describe(path.toStdString()).c_str());
   }
-  settings->endGroup();
-  settings->sync();
 }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileSizeLimit.h"
 #include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +33,7 @@ bool IsRoot() { return ::geteuid() == 0; }
 
 // What a save told its user: "saved", the failure's description of the path
 // "P", or the signal that ended the child. `sizeLimit` is the file-size limit
-// the save runs under, in bytes.
+// the save runs under, in bytes; writes past it fail, as the programs make them.
 std::string SaveAsUser(const std::string& path, const std::string& text,
                        std::optional<std::size_t> writeLimit = std::nullopt,
                        std::optional<rlim_t> sizeLimit = std::nullopt) {
@@ -50,6 +51,7 @@ std::string SaveAsUser(const std::string& path, const std::string& text,
     } else if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
       told = "could not limit the file size";
     } else {
+      platform::FailWritesPastFileSizeLimit();
       platform::SetWriteLimitForTesting(writeLimit);
       const auto failure = platform::WriteTextFile(path, text);
       told = failure ? failure->Describe("P") : std::string("saved");

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FileSizeLimitChild.h"
 #include "ViewInput.h"
 #include "WorkbenchFixture.h"
+#include "platform/TextFile.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
@@ -152,14 +157,107 @@ TEST(ViewLayer, PrintingDrawsOnePageOnThePrinterOrNothingWhenCancelled) {
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 
-  // A printer that cannot be opened says so and draws nothing.
+  // A printer that cannot be opened (a PDF file without a name) says so and draws nothing.
   platform::gui::MessageBoxRecorder boxes;
-  script.QueueAnswer((directory.path() + "/missing/page.pdf").toStdString());
+  script.QueueAnswer(std::string());
   window.view.log.clear();
   window.view.OnFilePrint();
   EXPECT_TRUE(window.view.log.empty());
   ASSERT_EQ(boxes.Entries().size(), 1u);
   EXPECT_EQ(boxes.Entries()[0].text, "The printer could not be opened; nothing was printed.");
+}
+
+// A PDF file that cannot be written whole says why in the words of a save and
+// leaves any file of that name as it was, and no other file: past the
+// file-size limit, where the program goes on, or in a folder that is missing.
+TEST(ViewLayer, APrintToAFileThatCannotBeWrittenSaysWhyAndLeavesAnyOldFile) {
+  QTemporaryDir directory;
+  const std::string old = directory.filePath("old.pdf").toStdString();
+  ASSERT_FALSE(platform::WriteTextFile(old, "%PDF old"));
+  const struct {
+    const char* what;
+    std::string path;
+    const char* reason;
+    std::optional<std::string> bytes;  // of the path afterwards
+  } cases[] = {
+      {"a new file", directory.filePath("new.pdf").toStdString(),
+       "the file would be larger than the size allowed for your files", std::nullopt},
+      {"an old file", old, "the file would be larger than the size allowed for your files", "%PDF old"},
+      {"a missing folder", directory.filePath("missing/new.pdf").toStdString(), "the folder does not exist",
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The page's PDF takes more than 1 KiB.
+    const std::string told = UnderFileSizeLimit(1024, [&c] {
+      platform::gui::PrintDialogScript script;
+      script.QueueAnswer(c.path);
+      platform::gui::MessageBoxRecorder boxes;
+      ViewWindow window;
+      window.view.OnFilePrint();
+      return boxes.Texts().size() == 1 ? boxes.Texts()[0] : "boxes: " + std::to_string(boxes.Texts().size());
+    });
+    EXPECT_EQ(told, "The page could not be printed: writing " + c.path + " failed because " + c.reason +
+                        "; any file of that name is unchanged.");
+    EXPECT_EQ(platform::ReadTextFile(c.path), c.bytes);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "old.pdf");
+  }
+}
+
+namespace {
+
+// A view that draws a red square and prints it in colour or, as the print
+// dialog can ask, in grayscale.
+class RedSquareView : public CView {
+ public:
+  explicit RedSquareView(bool grayscale) : m_grayscale(grayscale) {}
+  void OnDraw(CDC* dc) override {
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* previous = dc->SelectObject(&red);
+    dc->Rectangle(0, 0, 40, 40);
+    dc->SelectObject(previous);
+  }
+  BOOL OnPreparePrinting(CPrintInfo* info) override {
+    if (!DoPreparePrinting(info)) return FALSE;
+    if (m_grayscale) info->GetPrinter()->setColorMode(QPrinter::GrayScale);
+    return TRUE;
+  }
+
+ private:
+  bool m_grayscale;
+};
+
+// The drawing operators of a PDF: its streams, unpacked.
+std::string PdfOperators(const QByteArray& pdf) {
+  std::string operators;
+  for (qsizetype start = pdf.indexOf("stream\n"); start >= 0; start = pdf.indexOf("stream\n", start)) {
+    start += 7;
+    const qsizetype end = pdf.indexOf("endstream", start);
+    if (end < 0) break;
+    // Flate streams, with the expected size that the unpacking reads first.
+    operators += qUncompress(QByteArray("\0\1\0\0", 4) + pdf.mid(start, end - start)).toStdString();
+    start = end + 9;
+  }
+  return operators;
+}
+
+}  // namespace
+
+TEST(ViewLayer, APageAskedForInGrayscaleIsPrintedInGrays) {
+  QTemporaryDir directory;
+  const std::string path = directory.filePath("page.pdf").toStdString();
+  for (bool grayscale : {false, true}) {
+    SCOPED_TRACE(grayscale ? "grayscale" : "colour");
+    RedSquareView view(grayscale);
+    view.AttachWidget(new platform::gui::WndWidget(&view));
+    platform::gui::PrintDialogScript script;
+    script.QueueAnswer(path);
+    view.OnFilePrint();
+    const std::string operators = PdfOperators(QByteArray::fromStdString(platform::ReadTextFile(path).value_or("")));
+    // The red stroke, or its gray: 87 of 255.
+    EXPECT_EQ(operators.find("1 0 0 SCN") != std::string::npos, !grayscale) << operators;
+    EXPECT_EQ(operators.find("0.3411764") != std::string::npos, grayscale) << operators;
+  }
 }
 
 // A document template whose view logs; its document processes events while it

@@ -1,6 +1,7 @@
 #include "platform/gui/Screenshot.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/TextFile.h"
 #include "platform/gui/CalculationProgress.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/Dialog.h"
@@ -25,6 +27,23 @@
 namespace platform::gui {
 
 namespace {
+
+// Encodes the picture as PNG in memory and saves it as the program saves its
+// files, so a full disk or the file-size limit leaves no picture cut short;
+// says why on the standard error when it cannot.
+bool SavePicture(const QPixmap& picture, const std::string& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+    std::fprintf(stderr, "varnek-screenshot: there is no picture to write to %s\n", path.c_str());
+    return false;
+  }
+  if (const auto failure = WriteTextFile(path, png.toStdString())) {
+    std::fprintf(stderr, "varnek-screenshot: %s\n", failure->Describe(path).c_str());
+    return false;
+  }
+  return true;
+}
 
 constexpr qint64 kSettleMilliseconds = 800;
 constexpr int kPollMilliseconds = 50;
@@ -108,7 +127,7 @@ int Capture(CWinApp& app, const ScreenshotRequest& request) {
     } else if (window != nullptr) {
       picture = window->grab();
     }
-    if (picture.isNull() || !picture.save(QString::fromStdString(request.output), "PNG")) {
+    if (!SavePicture(picture, request.output)) {
       status = 1;
     } else if (!asAsked) {
       status = kScreenshotNotAsAsked;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "WorkbenchFixture.h"
+#include "platform/TextFile.h"
 #include "platform/gui/FrameworkIds.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Screenshot.h"
@@ -103,4 +105,22 @@ TEST(Screenshot, EndsOnEveryCommandWithAStatusThatSaysWhetherItRanAsAsked) {
     EXPECT_EQ(platform::gui::CaptureApplication(app, request), row.status);
     EXPECT_FALSE(QImage(QString::fromStdString(request.output)).isNull());
   }
+}
+
+// A picture that cannot be written whole (a full disk, the file-size limit)
+// fails the capture and leaves no picture cut short.
+TEST(Screenshot, APictureThatCannotBeWrittenWholeFailsAndLeavesNoFile) {
+  QTemporaryDir directory;
+  const std::string project = directory.filePath("small.rcp").toStdString();
+  std::ofstream(project) << kSmallProject;
+  platform::gui::ScreenshotRequest request;
+  request.output = directory.filePath("shot.png").toStdString();
+  request.arguments = {project};
+  // The main window's PNG takes far more than 1 KiB.
+  platform::SetWriteLimitForTesting(1024);
+  CDURVApp app;
+  const int status = platform::gui::CaptureApplication(app, request);
+  platform::SetWriteLimitForTesting(std::nullopt);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "small.rcp");
 }

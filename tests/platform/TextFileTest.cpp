@@ -3,12 +3,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/TextFile.h"
 
@@ -37,38 +36,19 @@ bool IsRoot() { return ::geteuid() == 0; }
 std::string SaveAsUser(const std::string& path, const std::string& text,
                        std::optional<std::size_t> writeLimit = std::nullopt,
                        std::optional<rlim_t> sizeLimit = std::nullopt) {
-  int channel[2];
-  if (::pipe(channel) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    std::string told;
+  return InChildProcess([&] {
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = sizeLimit.value_or(limit.rlim_cur);
     if (IsRoot() && (::setgroups(1, &kTeam) != 0 || ::setgid(kNobodyGroup) != 0 || ::setuid(kNobody) != 0)) {
-      told = "could not become nobody";
-    } else if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-      told = "could not limit the file size";
-    } else {
-      platform::FailWritesPastFileSizeLimit();
-      platform::SetWriteLimitForTesting(writeLimit);
-      const auto failure = platform::WriteTextFile(path, text);
-      told = failure ? failure->Describe("P") : std::string("saved");
+      return std::string("could not become nobody");
     }
-    const ssize_t written = ::write(channel[1], told.data(), told.size());
-    ::_exit(written == static_cast<ssize_t>(told.size()) ? 0 : 1);
-  }
-  ::close(channel[1]);
-  std::string told;
-  char buffer[512];
-  ssize_t count = 0;
-  while ((count = ::read(channel[0], buffer, sizeof buffer)) > 0) told.append(buffer, static_cast<std::size_t>(count));
-  ::close(channel[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return std::string("ended by the signal ") + ::strsignal(WTERMSIG(status));
-  return told;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("could not limit the file size");
+    platform::FailWritesPastFileSizeLimit();
+    platform::SetWriteLimitForTesting(writeLimit);
+    const auto failure = platform::WriteTextFile(path, text);
+    return failure ? failure->Describe("P") : std::string("saved");
+  });
 }
 
 // A folder of its own per test, owned by the user who saves; every folder in

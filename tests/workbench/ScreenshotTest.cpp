@@ -17,15 +17,22 @@
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
 
-TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
+// A temporary folder that holds the small project.
+struct SmallProjectFolder {
+  SmallProjectFolder() { std::ofstream(project) << kSmallProject; }
+  std::string Path(const char* name) const { return directory.filePath(name).toStdString(); }
+
   QTemporaryDir directory;
-  const std::string project = directory.filePath("small.rcp").toStdString();
-  std::ofstream(project) << kSmallProject;
+  const std::string project = Path("small.rcp");
+};
+
+TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
+  SmallProjectFolder folder;
   for (bool documentWindow : {false, true}) {
     SCOPED_TRACE(documentWindow ? "document window" : "main window");
     platform::gui::ScreenshotRequest request;
-    request.output = directory.filePath("shot.png").toStdString();
-    request.arguments = {project};
+    request.output = folder.Path("shot.png");
+    request.arguments = {folder.project};
     request.activeDocumentWindow = documentWindow;
     // A dialog, answered with OK, so that the capture goes on.
     request.commands = {ID_APP_ABOUT};
@@ -50,12 +57,10 @@ TEST(Screenshot, GrabsTheMainWindowOrTheActiveDocumentWindowAfterTheCommands) {
 }
 
 TEST(Screenshot, GrabsTheWholeScreenWithAMaximisedWindowAndFixedLocks) {
-  QTemporaryDir directory;
-  const std::string project = directory.filePath("small.rcp").toStdString();
-  std::ofstream(project) << kSmallProject;
+  SmallProjectFolder folder;
   platform::gui::ScreenshotRequest request;
-  request.output = directory.filePath("screen.png").toStdString();
-  request.arguments = {project};
+  request.output = folder.Path("screen.png");
+  request.arguments = {folder.project};
   request.maximizeDocumentWindow = true;
   request.wholeScreen = true;
   request.fixedLocks = true;
@@ -70,9 +75,7 @@ TEST(Screenshot, GrabsTheWholeScreenWithAMaximisedWindowAndFixedLocks) {
 // status that says whether they ran as asked: a box or dialog shown at any
 // time is answered, and a calculation that outlasts the limit is stopped.
 TEST(Screenshot, EndsOnEveryCommandWithAStatusThatSaysWhetherItRanAsAsked) {
-  QTemporaryDir directory;
-  const std::string small = directory.filePath("small.rcp").toStdString();
-  std::ofstream(small) << kSmallProject;
+  SmallProjectFolder folder;
   const struct {
     const char* name;
     std::string project;
@@ -80,10 +83,10 @@ TEST(Screenshot, EndsOnEveryCommandWithAStatusThatSaysWhetherItRanAsAsked) {
     int status;
   } rows[] = {
       {"a message box, a file dialog and a print dialog",
-       small,
+       folder.project,
        {ID_SHOW_PROJECT_STATISTICS, ID_EXPORT_PROJECT_AS_RCP, ID_FILE_PRINT},
        0},
-      {"a disabled command", small, {ID_FILE_OPEN}, platform::gui::kScreenshotNotAsAsked},
+      {"a disabled command", folder.project, {ID_FILE_OPEN}, platform::gui::kScreenshotNotAsAsked},
       {"a summary whose runs fail in a timer after the commands, with a box",
        std::string(VARNEK_FIXTURE_DIR) + "/beyond-profile-budget.rcp",
        {ID_SHOW_PERFORMANCE_SUMMARY},
@@ -96,7 +99,7 @@ TEST(Screenshot, EndsOnEveryCommandWithAStatusThatSaysWhetherItRanAsAsked) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     platform::gui::ScreenshotRequest request;
-    request.output = directory.filePath("shot.png").toStdString();
+    request.output = folder.Path("shot.png");
     std::remove(request.output.c_str());
     request.arguments = {row.project};
     request.commands = row.commands;
@@ -110,17 +113,15 @@ TEST(Screenshot, EndsOnEveryCommandWithAStatusThatSaysWhetherItRanAsAsked) {
 // A picture that cannot be written whole (a full disk, the file-size limit)
 // fails the capture and leaves no picture cut short.
 TEST(Screenshot, APictureThatCannotBeWrittenWholeFailsAndLeavesNoFile) {
-  QTemporaryDir directory;
-  const std::string project = directory.filePath("small.rcp").toStdString();
-  std::ofstream(project) << kSmallProject;
+  SmallProjectFolder folder;
   platform::gui::ScreenshotRequest request;
-  request.output = directory.filePath("shot.png").toStdString();
-  request.arguments = {project};
+  request.output = folder.Path("shot.png");
+  request.arguments = {folder.project};
   // The main window's PNG takes far more than 1 KiB.
   platform::SetWriteLimitForTesting(1024);
   CDURVApp app;
   const int status = platform::gui::CaptureApplication(app, request);
   platform::SetWriteLimitForTesting(std::nullopt);
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "small.rcp");
+  EXPECT_EQ(QDir(folder.directory.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "small.rcp");
 }

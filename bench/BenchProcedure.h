@@ -11,18 +11,22 @@
 // (EarlyLateProcedures.cpp, ...) and registers its entries from there with a
 // namespace-scope
 //
-//   const bool kRegistered = RegisterBenchProcedure({"name", "usage text", {"own-option"}, Expand});
+//   const bool kRegistered =
+//       RegisterBenchProcedure({"name", "usage text", {"reference", "own-option"}, Expand, {"schedules"}});
 //
 // so adding a family touches no shared line: CMake picks up every bench/*.cpp.
+// A procedure names every option it reads; the driver refuses any other before
+// a run, so that no option is given in vain.
 // Expand turns the parsed options into the runs of one project, one per
 // variant: a constructive family, say, makes one run per element of
 // SelectedSchemes x SelectedDirections x SelectedRules, labelled like
 // "serial-forward-SPT". The driver times each run, checks its schedule with the
 // independent checker and prints one line per run.
 
-// The command line's value options by name without dashes ("scheme" -> "all").
-// The common ones are checked by the driver before any procedure reads them:
-// scheme, direction, rule and time-limit.
+// The command line's options by name without dashes ("scheme" -> "all", a
+// flag -> "1"); the driver keeps the --reference tables itself. The common ones
+// are checked by the driver before any procedure reads them: scheme,
+// direction, rule and time-limit.
 struct BenchOptions {
   std::map<std::string, std::string> values;
 
@@ -59,11 +63,17 @@ struct BenchRun {
 };
 
 struct BenchProcedure {
-  std::string name;                  // --procedure NAME
-  std::string usage;                 // one line for --help
-  std::vector<std::string> options;  // own value options beyond the common ones, without dashes
+  std::string name;   // --procedure NAME
+  std::string usage;  // one line for --help
+  // The value options it reads, without dashes, common ("rule", "reference")
+  // and its own alike.
+  std::vector<std::string> options;
   std::function<std::vector<BenchRun>(const BenchOptions& options)> expand;
-  std::vector<std::string> flags = {};  // own options without a value, without dashes; given, they read "1"
+  std::vector<std::string> flags = {};  // the options without a value it reads, without dashes; given, they read "1"
+  // Of `options` and `flags`, those that the other options given leave unread,
+  // each with the words that say so ("with --base tabu"); null where every one
+  // is always read.
+  std::function<std::map<std::string, std::string>(const BenchOptions& options)> unread = nullptr;
   // Set by a procedure that measures something other than a schedule: it gets
   // the project files, prints its own lines and returns the exit status.
   std::function<int(const std::vector<std::string>& files, const BenchOptions& options)> runFiles = nullptr;

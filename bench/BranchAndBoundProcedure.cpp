@@ -129,11 +129,12 @@ const bool kRegistered = RegisterBenchProcedure(
     {"bb",
      "optimal branch and bound, each project in a child process killed after --time-limit (default none); "
      "extra columns: nodes, cutsets stored, peak MB",
-     {},
+     {"time-limit", "reference"},
      [](const BenchOptions& options) {
        const double limit = TimeLimitSeconds(options, 0.0);
        return std::vector<BenchRun>{
            {"bb", true, [limit](const CProject& project) { return RunInChild(project, limit); }}};
-     }});
+     },
+     {"schedules"}});
 
 }  // namespace

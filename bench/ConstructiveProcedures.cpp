@@ -51,7 +51,8 @@ std::vector<BenchRun> ExpandConstructive(const BenchOptions& options) {
 const bool kConstructiveRegistered =
     RegisterBenchProcedure({"constructive",
                             "priority-rule schemes; --scheme, --direction and --rule select, all: every one",
-                            {},
-                            ExpandConstructive});
+                            {"scheme", "direction", "rule", "reference"},
+                            ExpandConstructive,
+                            {"schedules"}});
 
 }  // namespace

@@ -17,8 +17,9 @@ std::vector<BenchRun> SingleRun(const std::string& label) {
 std::vector<BenchRun> ExpandEarly(const BenchOptions&) { return SingleRun<CEarlyStartScheduleGenerator>("early"); }
 std::vector<BenchRun> ExpandLate(const BenchOptions&) { return SingleRun<CLateStartScheduleGenerator>("late"); }
 
-const bool kEarlyRegistered = RegisterBenchProcedure({"early", "early-start schedule", {}, ExpandEarly});
-const bool kLateRegistered =
-    RegisterBenchProcedure({"late", "late-start schedule, deadline the longest path", {}, ExpandLate});
+const bool kEarlyRegistered =
+    RegisterBenchProcedure({"early", "early-start schedule", {"reference"}, ExpandEarly, {"schedules"}});
+const bool kLateRegistered = RegisterBenchProcedure(
+    {"late", "late-start schedule, deadline the longest path", {"reference"}, ExpandLate, {"schedules"}});
 
 }  // namespace

@@ -147,6 +147,7 @@ const bool kRegistered = RegisterBenchProcedure(
      {"iterations", "dot"},
      [](const BenchOptions&) { return std::vector<BenchRun>{}; },
      {},
+     nullptr,
      RunLayout});
 
 }  // namespace

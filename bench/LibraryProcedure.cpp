@@ -13,7 +13,10 @@
 namespace {
 
 const bool kRegistered = RegisterBenchProcedure(
-    {"library", "the user scheduling library's getSchedule", {"library"}, [](const BenchOptions& options) {
+    {"library",
+     "the getSchedule of the user scheduling library --library PATH (default ./dlltest.dll)",
+     {"library", "reference"},
+     [](const BenchOptions& options) {
        const std::string path = options.Get("library", "./dlltest.dll");
        std::string why;
        std::shared_ptr<platform::DynamicLibrary> library = LoadSchedulingLibrary(path, why);
@@ -23,6 +26,7 @@ const bool kRegistered = RegisterBenchProcedure(
                                        generator.SetLibrary(library.get());
                                        return BenchResult{generator.GenerateSchedule(&project), {}, {}};
                                      }}};
-     }});
+     },
+     {"schedules"}});
 
 }  // namespace

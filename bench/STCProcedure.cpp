@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchFiles.h"
 #include "bench/BenchProcedure.h"
@@ -91,6 +93,22 @@ std::vector<Base> SelectedBases(const BenchOptions& options) {
   Reject("--base accepts constructive, bb, tabu or library, not " + base);
 }
 
+// The options that each base reads beyond those of every STC run.
+const std::map<std::string, std::vector<std::string>> kBaseOptions = {
+    {"constructive", {"scheme", "direction", "rule"}}, {"bb", {}}, {"tabu", {"time-limit"}}, {"library", {"library"}}};
+
+// The options of the bases but the chosen one; none for a --base that the
+// runs refuse in their own words.
+std::map<std::string, std::string> UnreadByBase(const BenchOptions& options) {
+  const std::string base = options.Get("base", "constructive");
+  std::map<std::string, std::string> unread;
+  if (!kBaseOptions.count(base)) return unread;
+  for (const auto& [other, reads] : kBaseOptions)
+    if (other != base)
+      for (const std::string& option : reads) unread[option] = "with --base " + base;
+  return unread;
+}
+
 double ServiceLevel(const BenchOptions& options) {
   const std::string text = options.Get("service-level", "0.95");
   char* end = nullptr;
@@ -134,11 +152,11 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
 
 const bool kRegistered = RegisterBenchProcedure(
     {"stc",
-     "STC robust schedule; --base constructive (--scheme, --direction, --rule), bb (no time limit), tabu "
-     "(--time-limit, default 1) or library (--library); deadline by --service-level (default 0.95); makespan = "
-     "buffered; extra: "
+     "STC robust schedule; --base constructive (the default; with --scheme, --direction, --rule), bb (no time "
+     "limit), tabu (with --time-limit, default 1) or library (with --library PATH, default ./dlltest.dll); "
+     "deadline by --service-level (default 0.95); makespan = buffered; extra: "
      "baseline_makespan deadline stc_before stc_after buffers analysis_ms buffering_ms",
-     {"base", "service-level"},
+     {"base", "service-level", "scheme", "direction", "rule", "time-limit", "library", "reference"},
      [](const BenchOptions& options) {
        const double level = ServiceLevel(options);
        std::vector<BenchRun> runs;
@@ -147,6 +165,8 @@ const bool kRegistered = RegisterBenchProcedure(
              {"stc/" + base.label, true,
               [create = base.create, level](const CProject& project) { return RunSTC(project, create, level); }, true});
        return runs;
-     }});
+     },
+     {"schedules"},
+     UnreadByBase});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "bench/BenchProcedure.h"
@@ -26,8 +27,8 @@ BenchResult RunOnce(const CProject& project, const SummaryOptions& tabu) {
 const bool kRegistered = RegisterBenchProcedure(
     {"summary",
      "the performance summary's 42 constructive runs [--include-tabu for --time-limit whole seconds (default 5)]; "
-     "extra: constructive ms, best makespan",
-     {},
+     "no schedules kept; extra: constructive ms, best makespan",
+     {"time-limit", "reference"},
      [](const BenchOptions& options) {
        SummaryOptions tabu;
        tabu.includeTabu = options.Has("include-tabu");
@@ -35,6 +36,11 @@ const bool kRegistered = RegisterBenchProcedure(
        return std::vector<BenchRun>{{tabu.includeTabu ? "summary+tabu" : "summary", true,
                                      [tabu](const CProject& project) { return RunOnce(project, tabu); }}};
      },
-     {"include-tabu"}});
+     {"include-tabu"},
+     [](const BenchOptions& options) {
+       return options.Has("include-tabu")
+                  ? std::map<std::string, std::string>{}
+                  : std::map<std::string, std::string>{{"time-limit", "without --include-tabu"}};
+     }});
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 const bool kRegistered = RegisterBenchProcedure(
     {"tabu",
      "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations",
-     {},
+     {"time-limit", "reference"},
      [](const BenchOptions& options) {
        const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
        return std::vector<BenchRun>{{"tabu", true, [seconds](const CProject& project) {
@@ -25,6 +25,7 @@ const bool kRegistered = RegisterBenchProcedure(
                                        result.noScheduleReason = generator.GetNoScheduleReason();
                                        return result;
                                      }}};
-     }});
+     },
+     {"schedules"}});
 
 }  // namespace

@@ -29,7 +29,7 @@ struct CommandLine {
   std::string procedure;
   BenchOptions options;
   std::vector<std::string> referenceFiles;
-  bool printSchedules = false;
+  std::vector<std::string> given;  // the options given but --procedure, without dashes, in their order
   std::vector<std::string> paths;
 };
 
@@ -39,32 +39,52 @@ const std::map<std::string, std::set<std::string>> kCommonChoices = {
     {"rule", {"SPT", "LPT", "MINSLK", "EST", "LST", "EFT", "LFT", "RAND", "all"}},
 };
 
-void PrintUsage(std::FILE* out) {
-  std::fprintf(out,
-               "usage: varnek-bench --procedure NAME [--scheme serial|parallel|all]\n"
-               "                    [--direction forward|backward|bidirectional|all]\n"
-               "                    [--rule SPT|LPT|MINSLK|EST|LST|EFT|LFT|RAND|all] [--time-limit SECONDS]\n"
-               "                    [--reference FILE.csv]... [--schedules] PATH...\n"
-               "PATH is a project file or a folder searched for .rcp files. Defaults: serial, forward, SPT.\n"
-               "Output per run: file n K procedure makespan critical_path reference ms status [extra...]\n"
-               "procedures:\n");
-  for (const BenchProcedure& procedure : BenchProcedures()) {
-    std::string own;
-    for (const std::string& option : procedure.options) own += " --" + option;
-    for (const std::string& flag : procedure.flags) own += " --" + flag;
-    std::fprintf(out, "  %-14s %s%s%s\n", procedure.name.c_str(), procedure.usage.c_str(),
-                 own.empty() ? "" : "; options:", own.c_str());
-  }
-}
-
 // The longest time limit, about 11 days: every procedure converts it to its
 // own units (float seconds, whole seconds, milliseconds) without overflow.
 constexpr double kMostSeconds = 1e6;
 
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: varnek-bench --procedure NAME [OPTION]... PATH...\n"
+               "PATH is a project file or a folder searched for .rcp files. Each procedure takes the options\n"
+               "listed with it below and refuses any other (exit status 2). Options of several procedures:\n"
+               "  --scheme serial|parallel|all  --direction forward|backward|bidirectional|all\n"
+               "  --rule SPT|LPT|MINSLK|EST|LST|EFT|LFT|RAND|all\n"
+               "                         defaults serial, forward, SPT; all: one run per choice\n"
+               "  --time-limit SECONDS   0 to %d\n"
+               "  --reference FILE.csv   the optimum per problem, shown in the reference column (repeatable)\n"
+               "  --schedules            each run's start times on a line after its own\n"
+               "Output per run: file n K procedure makespan critical_path reference ms status [extra...]\n"
+               "procedures:\n",
+               static_cast<int>(kMostSeconds));
+  for (const BenchProcedure& procedure : BenchProcedures()) {
+    std::string takes;
+    for (const std::string& option : procedure.options) takes += " --" + option;
+    for (const std::string& flag : procedure.flags) takes += " --" + flag;
+    std::fprintf(out, "  %-14s %s\n  %-14s options:%s\n", procedure.name.c_str(), procedure.usage.c_str(), "",
+                 takes.c_str());
+  }
+}
+
+// The first option given that the procedure does not read, in words; empty
+// when it reads every one.
+std::string UnusedOption(const BenchProcedure& procedure, const CommandLine& line) {
+  std::set<std::string> reads(procedure.options.begin(), procedure.options.end());
+  reads.insert(procedure.flags.begin(), procedure.flags.end());
+  const std::map<std::string, std::string> unread =
+      procedure.unread ? procedure.unread(line.options) : std::map<std::string, std::string>{};
+  for (const std::string& name : line.given) {
+    const std::string refusal = "--" + name + " is not used by the procedure " + procedure.name;
+    if (!reads.count(name)) return refusal;
+    auto it = unread.find(name);
+    if (it != unread.end()) return refusal + " " + it->second;
+  }
+  return {};
+}
+
 // Fills `line`; returns an error message, empty when the command line is sound.
 std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
-  std::set<std::string> known{"procedure", "reference", "time-limit"};
-  for (const auto& common : kCommonChoices) known.insert(common.first);
+  std::set<std::string> known{"procedure"};
   std::set<std::string> flags;
   for (const BenchProcedure& procedure : BenchProcedures()) {
     known.insert(procedure.options.begin(), procedure.options.end());
@@ -73,10 +93,6 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
 
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
-    if (arg == "--schedules") {
-      line.printSchedules = true;
-      continue;
-    }
     if (arg.rfind("--", 0) != 0) {
       line.paths.push_back(arg);
       continue;
@@ -84,20 +100,27 @@ std::string ParseCommandLine(int argc, char** argv, CommandLine& line) {
     const std::string name = arg.substr(2);
     if (flags.count(name)) {
       line.options.values[name] = "1";
+      line.given.push_back(name);
       continue;
     }
     if (!known.count(name)) return "unknown option " + arg;
     if (a + 1 == argc) return "option " + arg + " needs a value";
     const std::string value = argv[++a];
-    if (name == "procedure")
+    if (name == "procedure") {
       line.procedure = value;
-    else if (name == "reference")
+      continue;
+    }
+    if (name == "reference")
       line.referenceFiles.push_back(value);
     else
       line.options.values[name] = value;
+    line.given.push_back(name);
   }
   if (line.procedure.empty()) return "--procedure is required";
-  if (!FindBenchProcedure(line.procedure)) return "unknown procedure " + line.procedure;
+  const BenchProcedure* procedure = FindBenchProcedure(line.procedure);
+  if (!procedure) return "unknown procedure " + line.procedure;
+  const std::string unused = UnusedOption(*procedure, line);
+  if (!unused.empty()) return unused;
   if (line.paths.empty()) return "no project file or folder given";
   for (const auto& common : kCommonChoices)
     if (line.options.Has(common.first) && !common.second.count(line.options.Get(common.first, "")))
@@ -334,7 +357,7 @@ int main(int argc, char** argv) {
     auto found = references.find(filePath.stem().string());
     const Reference* reference = found == references.end() ? nullptr : &found->second;
     for (const BenchRun& run : runs)
-      RunOne(filePath.filename().string(), *read.project, run, reference, line.printSchedules, totals);
+      RunOne(filePath.filename().string(), *read.project, run, reference, line.options.Has("schedules"), totals);
   }
 
   const std::string deviation =

@@ -14,6 +14,7 @@ namespace platform::gui {
 
 namespace {
 
+// What the toolkit says while it starts, held back until it has started.
 struct StartUpMessage {
   QtMsgType type;
   std::string category;

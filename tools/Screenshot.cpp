@@ -16,18 +16,19 @@
 // Cancel, and a calculation is stopped after a minute, so the tool always
 // ends. Exit status: 0 when every command ran to its end; 3 when the picture
 // was written but a command was disabled, failed or was stopped; 1 when the
-// start-up or the picture failed; 2 for a wrong command line.
+// start-up or the picture failed, or when no display can be opened; 2 for a
+// wrong command line.
 
 #include "platform/gui/Screenshot.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/FileSizeLimit.h"
 #include "platform/gui/MDIFrameWnd.h"
+#include "platform/gui/ProgramStart.h"
 #include "workbench/DURV.h"
 #include "workbench/TekenView1.h"
 
@@ -36,7 +37,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 int main(int argc, char** argv) {
-  platform::FailWritesPastFileSizeLimit();
   platform::gui::ScreenshotRequest request;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) {
@@ -79,6 +79,14 @@ int main(int argc, char** argv) {
                  "[--select ACTIVITY] [--maximize] [--screen] [--locks caps,num,scroll]\n");
     return 2;
   }
-  return platform::gui::TakeScreenshot(
-      argc, argv, [] { return std::make_unique<CDURVApp>(); }, request);
+  const std::string program = argc > 0 ? argv[0] : "varnek-screenshot";
+  return platform::gui::StartProgram(
+      argc, argv,
+      program + " needs a display to render the windows and could not open one: run it on a virtual display " +
+          "with xvfb-run -a " + program + " OUTPUT.png [PROJECT.rcp] [OPTION]..., or with " +
+          "bash scripts/screenshot OUTPUT.png [PROJECT.rcp] [OPTION]..., which starts one.",
+      [&request](std::vector<std::string>) {
+        CDURVApp app;
+        return platform::gui::CaptureApplication(app, request);
+      });
 }

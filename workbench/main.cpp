@@ -1,4 +1,8 @@
-#include "platform/FileSizeLimit.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/ProgramStart.h"
 #include "platform/gui/WinApp.h"
 #include "workbench/DURV.h"
 
@@ -13,6 +17,11 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 CDURVApp theApp;
 
 int main(int argc, char** argv) {
-  platform::FailWritesPastFileSizeLimit();
-  return RunProgram(argc, argv);
+  const std::string program = argc > 0 ? argv[0] : "varnek";
+  return platform::gui::StartProgram(
+      argc, argv,
+      program + " needs a display to show its windows and could not open one: run it on a virtual display with " +
+          "xvfb-run -a " + program + " [PROJECT.rcp], or render its main window to a PNG with the screenshot " +
+          "tool (bash scripts/screenshot OUTPUT.png [PROJECT.rcp]).",
+      [](std::vector<std::string> arguments) { return platform::gui::RunApplication(theApp, std::move(arguments)); });
 }

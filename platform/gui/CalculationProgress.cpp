@@ -141,9 +141,14 @@ CalculationProgress::~CalculationProgress() {
   qApp->removeEventFilter(m_gate.get());
   m_window.reset();
   g_current = nullptr;
+  // The gate opens first, so that the handlers the main window runs as it
+  // comes back are not dropped; what waits for the gate resumes last, in the
+  // program as it was before the calculation and with the memory returned,
+  // rather than from a main window still minimised.
   CalculationEnds();
   RestoreMainWindow();
   platform::ReturnFreeMemoryToSystem();
+  ResumeIfActionsPass();
 }
 
 void CalculationProgress::RestoreMainWindow() {

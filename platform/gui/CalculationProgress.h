@@ -30,8 +30,8 @@ namespace platform::gui {
 // kCalculationStopped, so the calculation unwinds to the command boundary.
 // When the calculation ends, the main window is shown as it was when the
 // calculation began (minimising the progress window in the last moment
-// minimises it too), and the memory the calculation freed goes back to the
-// system.
+// minimises it too), the memory the calculation freed goes back to the
+// system, and only then does what waits for the command boundary resume.
 class CalculationProgress {
  public:
   static constexpr long long kShowAfterMilliseconds = 500;

@@ -33,16 +33,6 @@ std::vector<Waiting>& WaitingForTheGate() {
 
 bool ActionsPass() { return !g_actionRunning && !g_calculating; }
 
-// Calls what waits for the gate if nothing holds it any more.
-void ResumeIfActionsPass() {
-  if (!ActionsPass()) return;
-  // A resumption may ask to wait again.
-  std::vector<Waiting> waiting = std::exchange(WaitingForTheGate(), {});
-  for (const Waiting& entry : waiting) {
-    if (entry.context) entry.resume();
-  }
-}
-
 void RunCaught(const std::function<void()>& handler) {
   try {
     handler();
@@ -90,6 +80,15 @@ bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
 
 int HandlersEndedEarly() { return g_handlersEndedEarly; }
 
+void ResumeIfActionsPass() {
+  if (!ActionsPass()) return;
+  // A resumption may ask to wait again.
+  std::vector<Waiting> waiting = std::exchange(WaitingForTheGate(), {});
+  for (const Waiting& entry : waiting) {
+    if (entry.context) entry.resume();
+  }
+}
+
 void ResumeWhenActionsPass(QObject* context, std::function<void()> resume) {
   WaitingForTheGate().push_back({context, std::move(resume)});
   ResumeIfActionsPass();
@@ -97,9 +96,6 @@ void ResumeWhenActionsPass(QObject* context, std::function<void()> resume) {
 
 void CalculationBegins() { g_calculating = true; }
 
-void CalculationEnds() {
-  g_calculating = false;
-  ResumeIfActionsPass();
-}
+void CalculationEnds() { g_calculating = false; }
 
 }  // namespace platform::gui

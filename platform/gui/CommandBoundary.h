@@ -39,8 +39,7 @@ bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
 int HandlersEndedEarly();
 
 // A calculation on the interface thread holds the gate from CalculationBegins
-// to CalculationEnds: only painting passes meanwhile. CalculationEnds resumes
-// what waits for the gate if no action holds it any more.
+// to CalculationEnds: only painting passes meanwhile.
 void CalculationBegins();
 void CalculationEnds();
 
@@ -49,5 +48,9 @@ void CalculationEnds();
 // handler that was dropped waits so instead of asking again and again. Nothing
 // is called when `context` is gone by then.
 void ResumeWhenActionsPass(QObject* context, std::function<void()> resume);
+// Calls what waits for the gate if nothing holds it any more. The end of a
+// calculation calls it last, once the program is back as it was before the
+// calculation.
+void ResumeIfActionsPass();
 
 }  // namespace platform::gui

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 
 #include "platform/TextFile.h"
 #include "platform/gui/CalculationProgress.h"
@@ -16,7 +17,6 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUser.h"
 #include "platform/gui/FileDialog.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/MessageBox.h"
@@ -132,7 +132,8 @@ int Capture(CWinApp& app, const ScreenshotRequest& request) {
     } else if (!asAsked) {
       status = kScreenshotNotAsAsked;
     }
-    // Ends the event loop at once: a quit may be refused by a window.
+    // Ends the event loop at once: a quit would first ask every window to
+    // close, and the main window refuses while a command's dialog is up.
     QCoreApplication::exit();
   });
   poll.start(kPollMilliseconds);
@@ -163,14 +164,6 @@ int CaptureApplication(CWinApp& app, const ScreenshotRequest& request) {
     return kScreenshotNotAsAsked;
   }
   return 0;
-}
-
-int TakeScreenshot(int argc, char** argv, const std::function<std::unique_ptr<CWinApp>()>& makeApp,
-                   const ScreenshotRequest& request) {
-  QApplication application(argc, argv);
-  InstallApplicationFont();
-  std::unique_ptr<CWinApp> app = makeApp();
-  return CaptureApplication(*app, request);
 }
 
 }  // namespace platform::gui

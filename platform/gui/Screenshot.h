@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,10 +44,5 @@ constexpr int kScreenshotNotAsAsked = 3;
 // writing fails or no document window is active where one is asked for. Needs
 // the toolkit.
 int CaptureApplication(CWinApp& app, const ScreenshotRequest& request);
-
-// Creates the toolkit with the program's arguments, then the application with
-// makeApp, and captures it.
-int TakeScreenshot(int argc, char** argv, const std::function<std::unique_ptr<CWinApp>()>& makeApp,
-                   const ScreenshotRequest& request);
 
 }  // namespace platform::gui

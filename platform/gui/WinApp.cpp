@@ -6,7 +6,6 @@
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/FileDialog.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/FrameworkIds.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/RecentFileList.h"
@@ -163,11 +162,3 @@ int RunApplication(CWinApp& app, std::vector<std::string> arguments) {
 }
 
 }  // namespace platform::gui
-
-int RunProgram(int argc, char** argv) {
-  QApplication application(argc, argv);
-  platform::gui::InstallApplicationFont();
-  CWinApp* app = GetApplication();
-  if (app == nullptr) return 1;
-  return platform::gui::RunApplication(*app, std::vector<std::string>(argv + 1, argv + argc));
-}

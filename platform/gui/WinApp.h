@@ -22,7 +22,8 @@ class CCommandLineInfo {
 };
 
 // The application object: one global instance, constructed before the toolkit
-// exists. RunProgram creates the toolkit, runs InitInstance and the event loop.
+// exists. RunApplication runs InitInstance and the event loop once
+// StartProgram has created the toolkit.
 // It owns the document templates, the main window and the recent-file list.
 // Destroyed while RunApplication still runs it (the process ends by exit() from
 // inside the toolkit), it leaves its windows and documents alone.
@@ -77,9 +78,6 @@ class CWinApp : public CCmdTarget {
 
 // The application object most recently constructed and still alive.
 CWinApp* GetApplication();
-// Creates the toolkit and runs the application object with the program's
-// arguments (argv[0] excluded).
-int RunProgram(int argc, char** argv);
 
 namespace platform::gui {
 // Runs an application once the toolkit exists: InitInstance, the event loop,

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -193,6 +194,24 @@ TEST_F(WorkbenchTest, TheMainWindowIsAsBeforeTheCalculationWhateverItsLastMoment
       EXPECT_TRUE(main->isVisible());
     }
   }
+}
+
+// What waits for the gate resumes last when a calculation ends, once the main
+// window is as it was before the calculation: what it does starts from the
+// program as the user left it.
+TEST_F(WorkbenchTest, WhatWaitsForTheGateResumesOnceTheMainWindowIsBack) {
+  ASSERT_TRUE(Start());
+  QWidget* main = Frame()->GetWidget();
+  main->show();
+  QApplication::processEvents();
+  std::optional<bool> minimisedWhenResumed;
+  {
+    CalculationProgress progress;
+    main->showMinimized();
+    platform::gui::ResumeWhenActionsPass(main, [&] { minimisedWhenResumed = main->isMinimized(); });
+    EXPECT_FALSE(minimisedWhenResumed.has_value());
+  }
+  EXPECT_EQ(minimisedWhenResumed, std::optional<bool>(false));
 }
 
 TEST(CalculationProgress, OneAtATime) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "WorkbenchFixture.h"
 #include "platform/TextFile.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/FrameworkIds.h"
 #include "platform/gui/MDIFrameWnd.h"
 #include "platform/gui/Screenshot.h"
@@ -124,4 +126,32 @@ TEST(Screenshot, APictureThatCannotBeWrittenWholeFailsAndLeavesNoFile) {
   platform::SetWriteLimitForTesting(std::nullopt);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(QDir(folder.directory.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "small.rcp");
+}
+
+// The capture ends its event loop even when the main window refuses to close:
+// here a command's dialog is still up (shown for real, not answered), so the
+// close the main window would need is an action that the gate drops while the
+// command runs. A capture that waits for the window to close is ended by the
+// watchdog instead.
+TEST(Screenshot, EndsWhileTheMainWindowRefusesToClose) {
+  SmallProjectFolder folder;
+  platform::gui::ScreenshotRequest request;
+  request.output = folder.Path("shot.png");
+  request.arguments = {folder.project};
+  request.afterCommands = [](CMDIFrameWnd& frame) {
+    platform::gui::SetModalDialogHook(nullptr);
+    frame.PostCommand(ID_APP_ABOUT);
+  };
+  bool stuck = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
+    stuck = true;
+    QCoreApplication::exit();
+  });
+  watchdog.start(30000);
+  CDURVApp app;
+  EXPECT_EQ(platform::gui::CaptureApplication(app, request), 0);
+  EXPECT_FALSE(stuck) << "the capture did not end its event loop";
+  EXPECT_FALSE(QImage(QString::fromStdString(request.output)).isNull());
 }

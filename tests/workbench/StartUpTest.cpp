@@ -253,6 +253,9 @@ TEST_F(WorkbenchTest, LosingTheDisplayEndsTheProgramWithoutClosingAnything) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    // Without its file a row would wait under the start-up box for a moment
+    // that never comes.
+    ASSERT_TRUE(std::ifstream(row.path).good()) << "cannot read " << row.path;
     EXPECT_EXIT(RunUntilTheDisplayGoes(row.path, row.moment), testing::ExitedWithCode(1),
                 testing::MakeMatcher(new HoldsNoSanitizerReport));
   }

@@ -1,6 +1,7 @@
 #include "platform/gui/MDIFrameWnd.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
@@ -13,7 +14,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <limits>
 
+#include "platform/ShownText.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/ControlBars.h"
 #include "platform/gui/DocTemplate.h"
@@ -41,6 +44,18 @@ UINT CommandOf(const QAction* action) {
 std::string PromptOf(UINT id) {
   const std::string text = LoadResourceString(id);
   return text.substr(0, text.find('\n'));
+}
+
+// The text of a numbered menu item that names a file or a window: the name as
+// it is, shortened to half the screen's width so that the menu fits on it.
+QString NumberedItemText(size_t index, const std::string& name, const QMenu* menu) {
+  const QFontMetrics metrics(menu->font());
+  const QScreen* screen = menu->screen();
+  const int width = screen ? screen->availableGeometry().width() / 2 : std::numeric_limits<int>::max();
+  const std::string text = platform::MenuItemText(name, width, [&metrics](const std::string& shown) {
+    return metrics.horizontalAdvance(QString::fromStdString(shown));
+  });
+  return "&" + QString::number(index + 1) + " " + QString::fromStdString(text);
 }
 
 std::string StripMnemonic(const QString& text) {
@@ -251,8 +266,7 @@ void CMDIFrameWnd::FillRecentFiles(QMenu* menu) {
   if (entries.empty()) entries.push_back(std::string());
   for (size_t i = 0; i < entries.size(); ++i) {
     const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
-    const QString text = entries[i].empty() ? QString("Recent File")
-                                            : QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(entries[i]));
+    const QString text = entries[i].empty() ? QString("Recent File") : NumberedItemText(i, entries[i], menu);
     auto* action = new QAction(text, menu);
     action->setProperty(kCommandId, id);
     action->setStatusTip(QString::fromStdString(PromptOf(id)));
@@ -274,7 +288,7 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu) {
   CMDIChildWnd* active = MDIGetActive();
   for (size_t i = 0; i < m_children.size(); ++i) {
     CMDIChildWnd* child = m_children[i].get();
-    QAction* action = menu->addAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(child->GetWindowText())));
+    QAction* action = menu->addAction(NumberedItemText(i, child->GetWindowText(), menu));
     action->setProperty(kWindowList, true);
     action->setProperty(kCommandId, ID_WINDOW_LIST_FIRST + static_cast<UINT>(i));
     action->setCheckable(true);

@@ -45,13 +45,14 @@ TEST_F(RecentFileListTest, EveryNameReadsBackAsItWasWritten) {
       "a",
       "/été/日本/😀.rcp",
       "/%20#[x]",
+      "/R&D dept/a&b.rcp",
   };
-  CRecentFileList list("", "", 6);
+  CRecentFileList list("", "", 7);
   list.ReadList();
   for (auto name = names.rbegin(); name != names.rend(); ++name) list.Add(*name);
   std::vector<std::string> expected = names;
   expected.push_back("@Invalid()");
-  EXPECT_EQ(Stored(6), expected);
+  EXPECT_EQ(Stored(7), expected);
 }
 
 // Opening a project adds it to the list, and under a file-size limit the

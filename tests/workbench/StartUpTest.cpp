@@ -78,10 +78,20 @@ TEST_F(WorkbenchTest, ARejectedFileOnTheCommandLineEndsTheProgram) {
 }
 
 // The command line's bytes reach the system as they are: a name that is not
-// UTF-8 opens; a FIFO is refused at once rather than waiting for a writer.
+// UTF-8 opens, shows with its odd byte spelled out and opens again from the
+// recent-file list after a restart; a FIFO is refused at once rather than
+// waiting for a writer.
 TEST_F(WorkbenchTest, ANameThatIsNotUtf8OpensAndAFifoIsRefused) {
-  ASSERT_TRUE(Start({WriteFile("caf\xE9.rcp", kSmallProject)}));
+  const std::string path = WriteFile("caf\xE9.rcp", kSmallProject);
+  ASSERT_TRUE(Start({path}));
   EXPECT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(Frame()->GetWindowText(), "VARNEK - caf\\xE9.rcp");
+  Stop();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Frame()->GetPopupItems("&File")[3], "&1 " + PathOf("caf\\xE9.rcp"));
+  EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1));
+  ASSERT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(m_app->GetOpenDocument()->GetPathName(), path);
   Stop();
   const std::string fifo = PathOf("pipe.rcp");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -97,14 +98,32 @@ std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
   return windows;
 }
 
+// Scrolls the client area back to its top left, where Cascade and Tile place
+// their windows.
+void ScrollBack(QMdiArea* area) {
+  area->horizontalScrollBar()->setValue(0);
+  area->verticalScrollBar()->setValue(0);
+}
+
 // The client area that Cascade and Tile fill: all of it above the row of
-// minimised windows, which Arrange Icons lines up along the bottom edge.
+// minimised windows, as large as it is without scroll bars, since these go
+// once the arranged windows lie inside it.
 QSize ArrangedArea(QMdiArea* area) {
   int iconRow = 0;
   for (QMdiSubWindow* window : area->subWindowList()) {
     if (!window->isHidden() && window->isMinimized()) iconRow = std::max(iconRow, window->height());
   }
-  return area->viewport()->size() - QSize(0, iconRow);
+  return area->maximumViewportSize() - QSize(0, iconRow);
+}
+
+// Lines the minimised windows up along the client area's edge at `bottom`, left to right.
+void LineUpIcons(QMdiArea* area, int bottom) {
+  int x = 0;
+  for (QMdiSubWindow* window : area->subWindowList()) {
+    if (!window->isMinimized()) continue;
+    window->move(x, bottom - window->height());
+    x += window->width();
+  }
 }
 
 void Apply(const std::vector<QMdiSubWindow*>& windows, const std::vector<CRect>& rects) {
@@ -138,6 +157,10 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   AttachWidget(m_window);
   m_mdiArea = new QMdiArea(m_window);
   m_mdiArea->setBackground(QColor(128, 128, 128));
+  // Scroll bars show while a document window lies partly outside the client
+  // area, so that every window, its caption and buttons included, can be reached.
+  m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_window->setCentralWidget(m_mdiArea);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
@@ -373,27 +396,22 @@ void CMDIFrameWnd::MDICascade() {
   QStyleOptionTitleBar titleBar;
   titleBar.initFrom(windows.front());
   const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front());
+  ScrollBack(m_mdiArea);
   const QSize area = ArrangedArea(m_mdiArea);
   Apply(windows, platform::gui::CascadeRects(area.width(), area.height(), static_cast<int>(windows.size()), step));
-  MDIIconArrange();
+  LineUpIcons(m_mdiArea, m_mdiArea->maximumViewportSize().height());
 }
 
 void CMDIFrameWnd::MDITile() {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(m_mdiArea);
+  ScrollBack(m_mdiArea);
   const QSize area = ArrangedArea(m_mdiArea);
   Apply(windows, platform::gui::TileRects(area.width(), area.height(), static_cast<int>(windows.size())));
-  MDIIconArrange();
+  LineUpIcons(m_mdiArea, m_mdiArea->maximumViewportSize().height());
 }
 
-void CMDIFrameWnd::MDIIconArrange() {
-  // Minimised windows line up along the bottom edge, left to right.
-  int x = 0;
-  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-    if (!window->isMinimized()) continue;
-    window->move(x, m_mdiArea->viewport()->height() - window->height());
-    x += window->width();
-  }
-}
+// Along the bottom edge of the part of the client area in sight.
+void CMDIFrameWnd::MDIIconArrange() { LineUpIcons(m_mdiArea, m_mdiArea->viewport()->height()); }
 
 std::vector<CCmdTarget*> CMDIFrameWnd::GetCommandRoute() const {
   std::vector<CCmdTarget*> route;

@@ -18,6 +18,12 @@ std::optional<std::string> ReadTextFile(const std::string& path, int* error = nu
 // reason without words of its own.
 std::string PathErrorInWords(int error);
 
+// The path made absolute against the working folder and cleaned of "." and
+// "..", and of repeated slashes; its bytes are kept otherwise, in whatever
+// encoding, and symbolic links are not followed. The path as given when the
+// working folder cannot be told.
+std::string AbsolutePath(const std::string& path);
+
 // Why a save failed, in words for the user.
 struct WriteFailure {
   std::string reason;     // completes "... failed because ": "there is no room left on the disk"

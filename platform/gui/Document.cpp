@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFileInfo>
 #include <algorithm>
 
+#include "platform/TextFile.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/FrameworkIds.h"
@@ -64,9 +64,9 @@ void CDocument::SetTitle(const std::string& title) {
 }
 
 void CDocument::SetPathName(const std::string& pathName, BOOL addToRecentFiles) {
-  const QFileInfo info(QString::fromStdString(pathName));
-  m_pathName = info.absoluteFilePath().toStdString();
-  SetTitle(info.fileName().toStdString());
+  // The name keeps its bytes, UTF-8 or not, so that the file opens again by it.
+  m_pathName = platform::AbsolutePath(pathName);
+  SetTitle(m_pathName.substr(m_pathName.rfind('/') + 1));
   if (addToRecentFiles) {
     if (CWinApp* app = GetApplication()) app->AddToRecentFileList(m_pathName);
   }

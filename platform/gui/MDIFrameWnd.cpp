@@ -1,19 +1,23 @@
 #include "platform/gui/MDIFrameWnd.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <limits>
 
+#include "platform/ShownText.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/ControlBars.h"
 #include "platform/gui/DocTemplate.h"
@@ -41,6 +45,18 @@ UINT CommandOf(const QAction* action) {
 std::string PromptOf(UINT id) {
   const std::string text = LoadResourceString(id);
   return text.substr(0, text.find('\n'));
+}
+
+// The text of a numbered menu item that names a file or a window: the name as
+// it is, shortened to half the screen's width so that the menu fits on it.
+QString NumberedItemText(size_t index, const std::string& name, const QMenu* menu) {
+  const QFontMetrics metrics(menu->font());
+  const QScreen* screen = menu->screen();
+  const int width = screen ? screen->availableGeometry().width() / 2 : std::numeric_limits<int>::max();
+  const std::string text = platform::MenuItemText(name, width, [&metrics](const std::string& shown) {
+    return metrics.horizontalAdvance(QString::fromStdString(shown));
+  });
+  return "&" + QString::number(index + 1) + " " + QString::fromStdString(text);
 }
 
 std::string StripMnemonic(const QString& text) {
@@ -82,14 +98,32 @@ std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
   return windows;
 }
 
+// Scrolls the client area back to its top left, where Cascade and Tile place
+// their windows.
+void ScrollBack(QMdiArea* area) {
+  area->horizontalScrollBar()->setValue(0);
+  area->verticalScrollBar()->setValue(0);
+}
+
 // The client area that Cascade and Tile fill: all of it above the row of
-// minimised windows, which Arrange Icons lines up along the bottom edge.
+// minimised windows, as large as it is without scroll bars, since these go
+// once the arranged windows lie inside it.
 QSize ArrangedArea(QMdiArea* area) {
   int iconRow = 0;
   for (QMdiSubWindow* window : area->subWindowList()) {
     if (!window->isHidden() && window->isMinimized()) iconRow = std::max(iconRow, window->height());
   }
-  return area->viewport()->size() - QSize(0, iconRow);
+  return area->maximumViewportSize() - QSize(0, iconRow);
+}
+
+// Lines the minimised windows up along the client area's edge at `bottom`, left to right.
+void LineUpIcons(QMdiArea* area, int bottom) {
+  int x = 0;
+  for (QMdiSubWindow* window : area->subWindowList()) {
+    if (!window->isMinimized()) continue;
+    window->move(x, bottom - window->height());
+    x += window->width();
+  }
 }
 
 void Apply(const std::vector<QMdiSubWindow*>& windows, const std::vector<CRect>& rects) {
@@ -123,6 +157,10 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId) {
   AttachWidget(m_window);
   m_mdiArea = new QMdiArea(m_window);
   m_mdiArea->setBackground(QColor(128, 128, 128));
+  // Scroll bars show while a document window lies partly outside the client
+  // area, so that every window, its caption and buttons included, can be reached.
+  m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_window->setCentralWidget(m_mdiArea);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
@@ -251,8 +289,7 @@ void CMDIFrameWnd::FillRecentFiles(QMenu* menu) {
   if (entries.empty()) entries.push_back(std::string());
   for (size_t i = 0; i < entries.size(); ++i) {
     const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
-    const QString text = entries[i].empty() ? QString("Recent File")
-                                            : QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(entries[i]));
+    const QString text = entries[i].empty() ? QString("Recent File") : NumberedItemText(i, entries[i], menu);
     auto* action = new QAction(text, menu);
     action->setProperty(kCommandId, id);
     action->setStatusTip(QString::fromStdString(PromptOf(id)));
@@ -274,7 +311,7 @@ void CMDIFrameWnd::FillWindowList(QMenu* menu) {
   CMDIChildWnd* active = MDIGetActive();
   for (size_t i = 0; i < m_children.size(); ++i) {
     CMDIChildWnd* child = m_children[i].get();
-    QAction* action = menu->addAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(child->GetWindowText())));
+    QAction* action = menu->addAction(NumberedItemText(i, child->GetWindowText(), menu));
     action->setProperty(kWindowList, true);
     action->setProperty(kCommandId, ID_WINDOW_LIST_FIRST + static_cast<UINT>(i));
     action->setCheckable(true);
@@ -359,27 +396,22 @@ void CMDIFrameWnd::MDICascade() {
   QStyleOptionTitleBar titleBar;
   titleBar.initFrom(windows.front());
   const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, windows.front());
+  ScrollBack(m_mdiArea);
   const QSize area = ArrangedArea(m_mdiArea);
   Apply(windows, platform::gui::CascadeRects(area.width(), area.height(), static_cast<int>(windows.size()), step));
-  MDIIconArrange();
+  LineUpIcons(m_mdiArea, m_mdiArea->maximumViewportSize().height());
 }
 
 void CMDIFrameWnd::MDITile() {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(m_mdiArea);
+  ScrollBack(m_mdiArea);
   const QSize area = ArrangedArea(m_mdiArea);
   Apply(windows, platform::gui::TileRects(area.width(), area.height(), static_cast<int>(windows.size())));
-  MDIIconArrange();
+  LineUpIcons(m_mdiArea, m_mdiArea->maximumViewportSize().height());
 }
 
-void CMDIFrameWnd::MDIIconArrange() {
-  // Minimised windows line up along the bottom edge, left to right.
-  int x = 0;
-  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-    if (!window->isMinimized()) continue;
-    window->move(x, m_mdiArea->viewport()->height() - window->height());
-    x += window->width();
-  }
-}
+// Along the bottom edge of the part of the client area in sight.
+void CMDIFrameWnd::MDIIconArrange() { LineUpIcons(m_mdiArea, m_mdiArea->viewport()->height()); }
 
 std::vector<CCmdTarget*> CMDIFrameWnd::GetCommandRoute() const {
   std::vector<CCmdTarget*> route;

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ShownText.h"
+
 namespace platform::gui {
 
 namespace {
@@ -24,43 +26,6 @@ const char kCaption[] = "VARNEK";
 UINT WithDefaultIcon(UINT style) {
   if ((style & MB_ICONMASK) != 0) return style;
   return style | ((style & MB_TYPEMASK) == MB_YESNO ? MB_ICONQUESTION : MB_ICONEXCLAMATION);
-}
-
-// Message text is UTF-8; a byte that belongs to no valid UTF-8 sequence (a
-// file name in another encoding, say) shows as \xHH instead of a replacement
-// character, so the user can still tell the name.
-QString ReadableText(const std::string& bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string shown;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    const unsigned char lead = byteAt(i);
-    const std::size_t length = lead < 0x80         ? 1
-                               : (lead >> 5) == 6  ? 2
-                               : (lead >> 4) == 14 ? 3
-                               : (lead >> 3) == 30 ? 4
-                                                   : 0;
-    bool valid = length > 0 && i + length <= bytes.size();
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      valid = (byteAt(i + k) & 0xC0) == 0x80;
-      code = (code << 6) | (byteAt(i + k) & 0x3F);
-    }
-    // Neither an overlong form, nor a surrogate, nor past the last code point.
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    valid = valid && code >= kLeast[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    if (valid) {
-      shown.append(bytes, i, length);
-      i += length;
-    } else {
-      shown += "\\x";
-      shown += kHex[lead >> 4];
-      shown += kHex[lead & 15];
-      ++i;
-    }
-  }
-  return QString::fromStdString(shown);
 }
 
 QStyle::StandardPixmap IconOf(UINT style) {
@@ -119,7 +84,7 @@ std::unique_ptr<QDialog> CreateMessageBox(const std::string& text, UINT style) {
   body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   body->setLineWrapMode(QTextEdit::WidgetWidth);
   body->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  body->setPlainText(ReadableText(text));
+  body->setPlainText(QString::fromStdString(platform::ReadableText(text)));
 
   auto* buttons = new QDialogButtonBox;
   QPushButton* first = nullptr;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/ShownText.h"
 #include "platform/TextFile.h"
 #include "platform/Trace.h"
 
@@ -25,13 +26,19 @@ const char* const kSection = "Recent File List";
 
 // The settings file that holds the list, as the settings read it: the heading
 // of kSection (a blank is %20 there), then one line per entry, its value quoted
-// and escaped so that any name reads back as it was.
+// and escaped so that any name reads back as it was; a name that is not UTF-8
+// is stored as the settings store bytes, as @ByteArray(...) with a character
+// for each byte.
 std::string ListText(const std::vector<std::string>& files) {
   QByteArray text = "[Recent%20File%20List]\n";
   for (std::size_t i = 0; i < files.size(); ++i) {
     QString value = QString::fromStdString(files[i]);
-    // A leading @ marks a value of another type; doubled, it stands for itself.
-    if (value.startsWith('@')) value.prepend('@');
+    if (platform::ReadableText(files[i]) != files[i]) {
+      value = "@ByteArray(" + QString::fromLatin1(files[i]) + ")";
+    } else if (value.startsWith('@')) {
+      // A leading @ marks a value of another type; doubled, it stands for itself.
+      value.prepend('@');
+    }
     QString escaped;
     bool afterHexEscape = false;
     for (const QChar ch : value) {
@@ -61,7 +68,7 @@ CRecentFileList::CRecentFileList(std::string organisation, std::string applicati
     : m_organisation(std::move(organisation)), m_application(std::move(application)), m_size(size) {}
 
 void CRecentFileList::Add(const std::string& pathName) {
-  const std::string absolute = QFileInfo(QString::fromStdString(pathName)).absoluteFilePath().toStdString();
+  const std::string absolute = platform::AbsolutePath(pathName);
   m_files.erase(std::remove(m_files.begin(), m_files.end(), absolute), m_files.end());
   m_files.insert(m_files.begin(), absolute);
   if (m_files.size() > m_size) m_files.resize(m_size);
@@ -79,8 +86,10 @@ void CRecentFileList::ReadList() {
   auto settings = OpenSettings(m_organisation, m_application);
   settings->beginGroup(kSection);
   for (UINT i = 1; i <= m_size; ++i) {
-    const QString value = settings->value(QString("File%1").arg(i)).toString();
-    if (!value.isEmpty()) m_files.push_back(value.toStdString());
+    const QVariant value = settings->value(QString("File%1").arg(i));
+    const std::string name =
+        value.typeId() == QMetaType::QByteArray ? value.toByteArray().toStdString() : value.toString().toStdString();
+    if (!name.empty()) m_files.push_back(name);
   }
   settings->endGroup();
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/ShownText.h"
 #include "platform/gui/CommandBoundary.h"
 #include "platform/gui/WindowWidgets.h"
 
@@ -23,11 +24,15 @@ void CWnd::DestroyWidget() {
   widget->deleteLater();
 }
 
+// A title shows each "[*]" of its own as "[*][*]": the toolkit takes a single
+// one for the place of the modified mark.
 void CWnd::SetWindowText(const std::string& text) {
-  if (m_widget) m_widget->setWindowTitle(QString::fromStdString(text));
+  if (m_widget) m_widget->setWindowTitle(QString::fromStdString(platform::OneLineText(text)).replace("[*]", "[*][*]"));
 }
 
-std::string CWnd::GetWindowText() const { return m_widget ? m_widget->windowTitle().toStdString() : std::string(); }
+std::string CWnd::GetWindowText() const {
+  return m_widget ? QString(m_widget->windowTitle()).replace("[*][*]", "[*]").toStdString() : std::string();
+}
 
 void CWnd::ShowWindow(int) {
   if (m_widget) m_widget->showNormal();

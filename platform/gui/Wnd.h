@@ -31,7 +31,9 @@ class CWnd : public CCmdTarget {
 
   QWidget* GetWidget() const { return m_widget; }
 
+  // The caption, shown on one line with every character as it is (platform::OneLineText).
   void SetWindowText(const std::string& text);
+  // The caption as it shows.
   std::string GetWindowText() const;
   // Shows the window at its normal size (SW_SHOWNORMAL is the only show state).
   void ShowWindow(int showCommand);

@@ -492,3 +492,20 @@ TEST_F(SaveTargets, AFullFileSystemLeavesTheOldFile) {
   EXPECT_EQ(Bytes(path), old);
   EXPECT_EQ(Names("disk"), std::vector<std::string>{"pat1.rcp"});
 }
+
+// A path is made absolute and clean by its bytes alone: a name that is not
+// UTF-8 keeps them, and a symbolic link is not followed.
+TEST(AbsolutePath, CleansThePathAndKeepsItsBytes) {
+  const std::string folder = fs::current_path().string();
+  const struct {
+    std::string path;
+    std::string absolute;
+  } cases[] = {
+      {"/a/./b//c/../d.rcp", "/a/b/d.rcp"},
+      {"/x/../../y.rcp", "/y.rcp"},
+      {"caf\xE9.rcp", folder + "/caf\xE9.rcp"},
+      {"./sub/../R&D dept/a\tb.rcp", folder + "/R&D dept/a\tb.rcp"},
+      {"/proc/self/cwd/x.rcp", "/proc/self/cwd/x.rcp"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::AbsolutePath(c.path), c.absolute) << c.path;
+}

@@ -1,9 +1,14 @@
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <stdexcept>
 
 #include "WorkbenchFixture.h"
@@ -256,18 +261,34 @@ TEST_F(WorkbenchTest, ExitClosesTheDocumentWithoutAsking) {
   EXPECT_TRUE(m_boxes.Entries().empty());
 }
 
-TEST_F(WorkbenchTest, TheWindowListActivatesAWindowAndSwitchesTheMenu) {
-  ASSERT_TRUE(Start({WriteFile("small.rcp", kSmallProject)}));
+// The captions and the window list show the file name as it is: & as
+// itself, a tab visibly, [*] as it stands; a name too long for the screen
+// gives up its middle in the list.
+TEST_F(WorkbenchTest, TheWindowListShowsTheTitlesAsTheyAreAndActivatesAWindow) {
+  ASSERT_TRUE(Start({WriteFile("R&D\ta[*].rcp", kSmallProject)}));
   CMainFrame* frame = Frame();
   frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView), 0, 0);
   ASSERT_EQ(frame->GetMenuId(), IDR_PROFILETYPE);
+  const std::string title = "R&D\\ta[*].rcp";
+  EXPECT_EQ(frame->GetChildren()[0]->GetWindowText(), title + ":1");
+  ASSERT_NE(frame->GetWidget()->windowHandle(), nullptr);
+  EXPECT_EQ(frame->GetWidget()->windowHandle()->title().toStdString(), "VARNEK - " + title);
   const std::vector<std::string> items = frame->GetPopupItems("Window");
   ASSERT_GE(items.size(), 2u);
-  EXPECT_EQ(items[items.size() - 2], "&1 small.rcp:1");
-  EXPECT_EQ(items.back(), "&2 small.rcp:2");
+  EXPECT_EQ(items[items.size() - 2], "&1 R&&D\\ta[*].rcp:1");
+  EXPECT_EQ(items.back(), "&2 R&&D\\ta[*].rcp:2");
   frame->GetChildren()[0]->ActivateFrame();
   EXPECT_EQ(frame->GetMenuId(), IDR_DURVTYPE);
   EXPECT_TRUE(frame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CTekenView)));
+  Stop();
+
+  ASSERT_TRUE(Start({WriteFile(std::string(200, 'n') + ".rcp", kSmallProject)}));
+  const QString item = QString::fromStdString(Frame()->GetPopupItems("&Window").back());
+  EXPECT_TRUE(item.startsWith("&1 nnn")) << item.toStdString();
+  EXPECT_TRUE(item.contains(QString::fromUtf8("n\xE2\x80\xA6n"))) << item.toStdString();
+  EXPECT_TRUE(item.endsWith("n.rcp")) << item.toStdString();
+  EXPECT_LE(QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(item.mid(3)),
+            QGuiApplication::primaryScreen()->availableGeometry().width() / 2);
 }
 
 namespace {

@@ -35,7 +35,8 @@ class RecentFileListTest : public ::testing::Test {
 }  // namespace
 
 // A list that users have stored reads, and every name the list writes reads
-// back as it was, whatever characters the settings file quotes or escapes.
+// back as it was, whatever characters the settings file quotes or escapes and
+// whether it is UTF-8 or not.
 TEST_F(RecentFileListTest, EveryNameReadsBackAsItWasWritten) {
   QSettings(QString::fromStdString(Settings()), QSettings::IniFormat).setValue("Recent File List/File1", "@Invalid()");
   const std::vector<std::string> names = {
@@ -45,13 +46,16 @@ TEST_F(RecentFileListTest, EveryNameReadsBackAsItWasWritten) {
       "a",
       "/été/日本/😀.rcp",
       "/%20#[x]",
+      "/R&D dept/a&b.rcp",
+      "/caf\xE9/\x80\xFF\x01"
+      "a\\\".rcp",
   };
-  CRecentFileList list("", "", 6);
+  CRecentFileList list("", "", 8);
   list.ReadList();
   for (auto name = names.rbegin(); name != names.rend(); ++name) list.Add(*name);
   std::vector<std::string> expected = names;
   expected.push_back("@Invalid()");
-  EXPECT_EQ(Stored(6), expected);
+  EXPECT_EQ(Stored(8), expected);
 }
 
 // Opening a project adds it to the list, and under a file-size limit the

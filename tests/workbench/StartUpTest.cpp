@@ -1,9 +1,14 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -73,10 +78,20 @@ TEST_F(WorkbenchTest, ARejectedFileOnTheCommandLineEndsTheProgram) {
 }
 
 // The command line's bytes reach the system as they are: a name that is not
-// UTF-8 opens; a FIFO is refused at once rather than waiting for a writer.
+// UTF-8 opens, shows with its odd byte spelled out and opens again from the
+// recent-file list after a restart; a FIFO is refused at once rather than
+// waiting for a writer.
 TEST_F(WorkbenchTest, ANameThatIsNotUtf8OpensAndAFifoIsRefused) {
-  ASSERT_TRUE(Start({WriteFile("caf\xE9.rcp", kSmallProject)}));
+  const std::string path = WriteFile("caf\xE9.rcp", kSmallProject);
+  ASSERT_TRUE(Start({path}));
   EXPECT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(Frame()->GetWindowText(), "VARNEK - caf\\xE9.rcp");
+  Stop();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Frame()->GetPopupItems("&File")[3], "&1 " + PathOf("caf\\xE9.rcp"));
+  EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1));
+  ASSERT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(m_app->GetOpenDocument()->GetPathName(), path);
   Stop();
   const std::string fifo = PathOf("pipe.rcp");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -85,27 +100,52 @@ TEST_F(WorkbenchTest, ANameThatIsNotUtf8OpensAndAFifoIsRefused) {
   EXPECT_EQ(m_boxes.Texts().back(), "Cannot open the file " + fifo + ".");
 }
 
+// Every entry shows its path as it is, a long one shortened in its middle to
+// half the screen's width, and opens its own file.
 TEST_F(WorkbenchTest, RecentFilesSurviveARestartAndAFailingEntryIsRemoved) {
-  const std::string first = WriteFile("first.rcp", kSmallProject);
-  const std::string second = WriteFile("second.rcp", kSmallProject);
-  ASSERT_TRUE(Start({first}));
+  std::string deep;
+  for (char c = 'a'; c < 'f'; ++c) deep += std::string(40, c) + "/";
+  const std::vector<std::string> names = {"first.rcp", "R&D dept/a&b.rcp", "tab\there/t.rcp", deep + "far.rcp"};
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    QDir().mkpath(QFileInfo(QString::fromStdString(PathOf(name))).path());
+    paths.push_back(WriteFile(name, kSmallProject));
+  }
+  ASSERT_TRUE(Start({paths[0]}));
+  for (std::size_t i = 1; i < paths.size(); ++i) {
+    Frame()->ExecuteCommand(ID_FILE_CLOSE);
+    m_files.QueueAnswer(paths[i]);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_OPEN));
+  }
   Frame()->ExecuteCommand(ID_FILE_CLOSE);
-  m_files.QueueAnswer(second);
-  ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_OPEN));
   Stop();
 
   ASSERT_TRUE(Start());
-  EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), (std::vector<std::string>{second, first}));
+  EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), (std::vector<std::string>{paths.rbegin(), paths.rend()}));
   const std::vector<std::string> items = Frame()->GetPopupItems("&File");
-  EXPECT_EQ(items,
-            (std::vector<std::string>{"New...", "&Open...\tCtrl+O", "", "&1 " + second, "&2 " + first, "", "E&xit"}));
+  ASSERT_EQ(items.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(items.begin() + 4, items.end()),
+            (std::vector<std::string>{"&2 " + PathOf("tab\\there/t.rcp"), "&3 " + PathOf("R&&D dept/a&&b.rcp"),
+                                      "&4 " + paths[0], "", "E&xit"}));
+  const QString shortened = QString::fromStdString(items[3]);
+  const std::string start = paths[0].substr(0, paths[0].find('/', 1));  // the first folder, as "/tmp"
+  EXPECT_TRUE(shortened.startsWith(QString::fromStdString("&1 " + start + "/\xE2\x80\xA6/"))) << items[3];
+  EXPECT_TRUE(shortened.endsWith("/far.rcp")) << items[3];
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  EXPECT_LE(QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(shortened.mid(3)),
+            screen->availableGeometry().width() / 2);
 
-  std::remove(second.c_str());
   EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1));
+  ASSERT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(m_app->GetOpenDocument()->GetPathName(), paths[3]);
+  Frame()->ExecuteCommand(ID_FILE_CLOSE);
+  std::remove(paths[2].c_str());
+  EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1 + 1));
   EXPECT_FALSE(m_app->HasOpenDocument());
-  EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), std::vector<std::string>{first});
-  EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1));
-  EXPECT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(m_app->GetRecentFileList()->GetFiles(), (std::vector<std::string>{paths[3], paths[1], paths[0]}));
+  EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1 + 1));
+  ASSERT_TRUE(m_app->HasOpenDocument());
+  EXPECT_EQ(m_app->GetOpenDocument()->GetPathName(), paths[1]);
 }
 
 TEST_F(WorkbenchTest, RecentFileMenuShowsAGreyedPlaceholderWhenEmpty) {

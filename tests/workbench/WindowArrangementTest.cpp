@@ -1,7 +1,9 @@
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "WorkbenchFixture.h"
 #include "platform/gui/MDIChildWnd.h"
@@ -129,6 +131,66 @@ TEST_F(WorkbenchTest, CascadeAndTileKeepTheMinimisedWindowsInSight) {
       EXPECT_FALSE(window->geometry().intersects(icon)) << window->windowTitle().toStdString();
     }
   }
+}
+
+// Made smaller than its document windows, the main window's client area
+// scrolls to every part of them, captions and buttons included. Cascade and
+// Tile, scrolled or not, fill the whole area again, and the scroll bars go, as
+// they do for a maximised window.
+TEST_F(WorkbenchTest, EveryDocumentWindowCanBeScrolledToInASmallMainWindow) {
+  ASSERT_TRUE(Start({WriteFile("three.rcp", kThreeTypes)}));
+  CMainFrame* frame = Frame();
+  for (int k = 0; k < 3; ++k) frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView), k, 0);
+  auto* area = frame->GetWidget()->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  QScrollBar* across = area->horizontalScrollBar();
+  QScrollBar* down = area->verticalScrollBar();
+  const auto resize = [&](int width, int height) {
+    frame->GetWidget()->resize(width, height);
+    QCoreApplication::processEvents();
+  };
+  const auto expectEveryWindowInReach = [&] {
+    // What the scroll bars bring into sight, in the client area's present coordinates.
+    const QRect reach(across->minimum() - across->value(), down->minimum() - down->value(),
+                      area->viewport()->width() + across->maximum() - across->minimum(),
+                      area->viewport()->height() + down->maximum() - down->minimum());
+    for (const QMdiSubWindow* window : area->subWindowList()) {
+      EXPECT_TRUE(reach.contains(window->geometry())) << window->windowTitle().toStdString();
+    }
+  };
+  const auto expectNoScrollBars = [&] {
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(across->isVisible());
+    EXPECT_FALSE(down->isVisible());
+    EXPECT_EQ(area->viewport()->size(), area->size());
+  };
+
+  resize(640, 480);
+  EXPECT_TRUE(down->isVisible());
+  expectEveryWindowInReach();
+  down->setValue(down->maximum());
+  ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_TILE_HORZ));
+  expectNoScrollBars();
+  const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::StackingOrder);
+  const std::vector<CRect> tiles = TileRects(area->width(), area->height(), static_cast<int>(windows.size()));
+  for (int i = 0; i < windows.size(); ++i) EXPECT_EQ(Geometry(windows[i]), tiles[i]);
+
+  resize(400, 300);
+  EXPECT_TRUE(across->isVisible());
+  EXPECT_TRUE(down->isVisible());
+  expectEveryWindowInReach();
+  across->setValue(across->maximum());
+  ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_CASCADE));
+  expectNoScrollBars();
+  const QList<QMdiSubWindow*> cascade = area->subWindowList(QMdiArea::StackingOrder);
+  const int step = Geometry(cascade[1]).left - Geometry(cascade[0]).left;
+  const std::vector<CRect> rects = CascadeRects(area->width(), area->height(), static_cast<int>(cascade.size()), step);
+  for (int i = 0; i < cascade.size(); ++i) EXPECT_EQ(Geometry(cascade[i]), rects[i]);
+
+  resize(300, 250);
+  EXPECT_TRUE(down->isVisible());
+  frame->MDIGetActive()->GetWidget()->showMaximized();
+  expectNoScrollBars();
 }
 
 TEST_F(WorkbenchTest, AMaximisedDocumentWindowPutsItsCaptionInBracketsAfterTheProgramName) {

@@ -34,7 +34,7 @@ void EligibleTree::Add(const Record& record) {
     node = m_unused.back();
     m_unused.pop_back();
   }
-  m_nodes[node] = {record, kNoNode, kNoNode};
+  m_nodes[node] = {record, Mix(record.second), kNoNode, kNoNode};
   const int activity = record.second;
   const bool takes = m_project->GetDuration(activity) > 0;
   for (int k = 0; k < m_K; ++k) Own(node)[k] = takes ? m_project->GetResourceRequirement(activity, k) : 0;
@@ -53,17 +53,13 @@ std::optional<EligibleTree::Record> EligibleTree::FindAfter(const Record& after,
   return m_nodes[node].record;
 }
 
-bool EligibleTree::Outranks(int a, int b) const {
-  return Mix(m_nodes[a].record.second) > Mix(m_nodes[b].record.second);
-}
-
 // Nodes are only added to m_nodes before an insertion, so the references
 // below stay valid while the tree is rearranged.
 int EligibleTree::Insert(int node, int added) {
   if (node == kNoNode) return added;
   Node& top = m_nodes[node];
   Node& fresh = m_nodes[added];
-  if (Outranks(added, node)) {
+  if (fresh.priority > top.priority) {
     Split(node, fresh.record, fresh.left, fresh.right);
     Pull(added);
     return added;
@@ -73,7 +69,10 @@ int EligibleTree::Insert(int node, int added) {
   } else {
     top.right = Insert(top.right, added);
   }
-  Pull(node);
+  // The added record joins this subtree, whose minima can only fall to its own.
+  int* smallest = Smallest(node);
+  const int* own = Own(added);
+  for (int k = 0; k < m_K; ++k) smallest[k] = std::min(smallest[k], own[k]);
   return node;
 }
 
@@ -113,7 +112,7 @@ void EligibleTree::Split(int node, const Record& record, int& before, int& rest)
 int EligibleTree::Merge(int first, int second) {
   if (first == kNoNode) return second;
   if (second == kNoNode) return first;
-  if (Outranks(first, second)) {
+  if (m_nodes[first].priority > m_nodes[second].priority) {
     m_nodes[first].right = Merge(m_nodes[first].right, second);
     Pull(first);
     return first;

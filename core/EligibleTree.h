@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ class EligibleTree {
  private:
   struct Node {
     Record record;
+    std::uint32_t priority;  // hashed from the activity: a node outranks those below it
     int left;
     int right;
   };
@@ -58,7 +60,6 @@ class EligibleTree {
   void Pull(int node);
   int Find(int node, const Record& after, const int* free) const;
   bool Fits(const int* requirements, const int* free) const;
-  bool Outranks(int a, int b) const;
 
   // Per node, the K requirements its activity is searched by, then the K minima of its subtree.
   int* Own(int node) { return m_rows.data() + static_cast<std::size_t>(node) * 2 * m_K; }

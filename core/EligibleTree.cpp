@@ -6,7 +6,8 @@
 
 namespace {
 
-// A well-mixed 32-bit hash of an activity number: its node's priority.
+// A well-mixed 32-bit hash of an activity number; its upper 31 bits are the
+// node's priority.
 std::uint32_t Mix(int activity) {
   auto x = static_cast<std::uint32_t>(activity);
   x ^= x >> 16;
@@ -22,22 +23,25 @@ std::uint32_t Mix(int activity) {
 const EligibleTree::Record EligibleTree::kBeforeAll{INT_MIN, -1};
 
 EligibleTree::EligibleTree(const CProject* project)
-    : m_project(project), m_K(project->GetNumberOfResources()), m_nodes(1), m_rows(2 * m_K, INT_MAX) {}
+    : m_project(project), m_K(project->GetNumberOfResources()), m_stride(5 + 2 * m_K), m_nodes(m_stride, INT_MAX) {}
 
 void EligibleTree::Add(const Record& record) {
   int node;
   if (m_unused.empty()) {
-    node = static_cast<int>(m_nodes.size());
-    m_nodes.push_back({});
-    m_rows.resize(m_rows.size() + 2 * static_cast<std::size_t>(m_K));
+    node = static_cast<int>(m_nodes.size() / m_stride);
+    m_nodes.resize(m_nodes.size() + m_stride);
   } else {
     node = m_unused.back();
     m_unused.pop_back();
   }
-  m_nodes[node] = {record, Mix(record.second), kNoNode, kNoNode};
-  const int activity = record.second;
-  const bool takes = m_project->GetDuration(activity) > 0;
-  for (int k = 0; k < m_K; ++k) Own(node)[k] = takes ? m_project->GetResourceRequirement(activity, k) : 0;
+  int* fresh = At(node);
+  fresh[0] = record.first;
+  fresh[1] = record.second;
+  fresh[2] = static_cast<int>(Mix(record.second) >> 1);
+  fresh[3] = kNoNode;
+  fresh[4] = kNoNode;
+  const bool takes = m_project->GetDuration(record.second) > 0;
+  for (int k = 0; k < m_K; ++k) Own(node)[k] = takes ? m_project->GetResourceRequirement(record.second, k) : 0;
   Pull(node);
   m_root = Insert(m_root, node);
 }
@@ -50,24 +54,22 @@ void EligibleTree::Remove(const Record& record) {
 std::optional<EligibleTree::Record> EligibleTree::FindAfter(const Record& after, const int* free) const {
   const int node = Find(m_root, after, free);
   if (node == kNoNode) return std::nullopt;
-  return m_nodes[node].record;
+  return RecordOf(node);
 }
 
 // Nodes are only added to m_nodes before an insertion, so the references
 // below stay valid while the tree is rearranged.
 int EligibleTree::Insert(int node, int added) {
   if (node == kNoNode) return added;
-  Node& top = m_nodes[node];
-  Node& fresh = m_nodes[added];
-  if (fresh.priority > top.priority) {
-    Split(node, fresh.record, fresh.left, fresh.right);
+  if (Priority(added) > Priority(node)) {
+    Split(node, RecordOf(added), Left(added), Right(added));
     Pull(added);
     return added;
   }
-  if (fresh.record < top.record) {
-    top.left = Insert(top.left, added);
+  if (RecordOf(added) < RecordOf(node)) {
+    Left(node) = Insert(Left(node), added);
   } else {
-    top.right = Insert(top.right, added);
+    Right(node) = Insert(Right(node), added);
   }
   // The added record joins this subtree, whose minima can only fall to its own.
   int* smallest = Smallest(node);
@@ -78,16 +80,15 @@ int EligibleTree::Insert(int node, int added) {
 
 int EligibleTree::Erase(int node, const Record& record, bool& erased) {
   if (node == kNoNode) return kNoNode;
-  Node& top = m_nodes[node];
-  if (top.record == record) {
+  if (RecordOf(node) == record) {
     erased = true;
     m_unused.push_back(node);
-    return Merge(top.left, top.right);
+    return Merge(Left(node), Right(node));
   }
-  if (record < top.record) {
-    top.left = Erase(top.left, record, erased);
+  if (record < RecordOf(node)) {
+    Left(node) = Erase(Left(node), record, erased);
   } else {
-    top.right = Erase(top.right, record, erased);
+    Right(node) = Erase(Right(node), record, erased);
   }
   if (erased) Pull(node);
   return node;
@@ -98,12 +99,11 @@ void EligibleTree::Split(int node, const Record& record, int& before, int& rest)
     before = rest = kNoNode;
     return;
   }
-  Node& top = m_nodes[node];
-  if (top.record < record) {
-    Split(top.right, record, top.right, rest);
+  if (RecordOf(node) < record) {
+    Split(Right(node), record, Right(node), rest);
     before = node;
   } else {
-    Split(top.left, record, before, top.left);
+    Split(Left(node), record, before, Left(node));
     rest = node;
   }
   Pull(node);
@@ -112,12 +112,12 @@ void EligibleTree::Split(int node, const Record& record, int& before, int& rest)
 int EligibleTree::Merge(int first, int second) {
   if (first == kNoNode) return second;
   if (second == kNoNode) return first;
-  if (m_nodes[first].priority > m_nodes[second].priority) {
-    m_nodes[first].right = Merge(m_nodes[first].right, second);
+  if (Priority(first) > Priority(second)) {
+    Right(first) = Merge(Right(first), second);
     Pull(first);
     return first;
   }
-  m_nodes[second].left = Merge(first, m_nodes[second].left);
+  Left(second) = Merge(first, Left(second));
   Pull(second);
   return second;
 }
@@ -125,8 +125,8 @@ int EligibleTree::Merge(int first, int second) {
 void EligibleTree::Pull(int node) {
   int* smallest = Smallest(node);
   const int* own = Own(node);
-  const int* left = Smallest(m_nodes[node].left);
-  const int* right = Smallest(m_nodes[node].right);
+  const int* left = Smallest(Left(node));
+  const int* right = Smallest(Right(node));
   for (int k = 0; k < m_K; ++k) smallest[k] = std::min(own[k], std::min(left[k], right[k]));
 }
 
@@ -141,11 +141,10 @@ bool EligibleTree::Fits(const int* requirements, const int* free) const {
 // fit holds nothing that fits.
 int EligibleTree::Find(int node, const Record& after, const int* free) const {
   if (node == kNoNode || !Fits(Smallest(node), free)) return kNoNode;
-  const Node& top = m_nodes[node];
-  if (after < top.record) {
-    const int found = Find(top.left, after, free);
+  if (after < RecordOf(node)) {
+    const int found = Find(Left(node), after, free);
     if (found != kNoNode) return found;
     if (Fits(Own(node), free)) return node;
   }
-  return Find(top.right, after, free);
+  return Find(Right(node), after, free);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -40,12 +39,6 @@ class EligibleTree {
   std::optional<Record> FindAfter(const Record& after, const int* free) const;
 
  private:
-  struct Node {
-    Record record;
-    std::uint32_t priority;  // hashed from the activity: a node outranks those below it
-    int left;
-    int right;
-  };
   // Node 0 stands for "no node": its minima are INT_MAX, so that a node's
   // minima need no test for a missing child.
   static constexpr int kNoNode = 0;
@@ -61,16 +54,26 @@ class EligibleTree {
   int Find(int node, const Record& after, const int* free) const;
   bool Fits(const int* requirements, const int* free) const;
 
-  // Per node, the K requirements its activity is searched by, then the K minima of its subtree.
-  int* Own(int node) { return m_rows.data() + static_cast<std::size_t>(node) * 2 * m_K; }
-  const int* Own(int node) const { return m_rows.data() + static_cast<std::size_t>(node) * 2 * m_K; }
-  int* Smallest(int node) { return Own(node) + m_K; }
-  const int* Smallest(int node) const { return Own(node) + m_K; }
+  // A node is one run of ints: value, activity, priority (hashed from the
+  // activity; a node outranks those below it), left, right, then the K
+  // requirements its activity is searched by and the K minima of its subtree.
+  int* At(int node) { return m_nodes.data() + static_cast<std::size_t>(node) * m_stride; }
+  const int* At(int node) const { return m_nodes.data() + static_cast<std::size_t>(node) * m_stride; }
+  Record RecordOf(int node) const { return {At(node)[0], At(node)[1]}; }
+  int Priority(int node) const { return At(node)[2]; }
+  int& Left(int node) { return At(node)[3]; }
+  int& Right(int node) { return At(node)[4]; }
+  int Left(int node) const { return At(node)[3]; }
+  int Right(int node) const { return At(node)[4]; }
+  int* Own(int node) { return At(node) + 5; }
+  const int* Own(int node) const { return At(node) + 5; }
+  int* Smallest(int node) { return At(node) + 5 + m_K; }
+  const int* Smallest(int node) const { return At(node) + 5 + m_K; }
 
   const CProject* m_project;
   int m_K;
-  std::vector<Node> m_nodes;
-  std::vector<int> m_rows;
+  int m_stride;
+  std::vector<int> m_nodes;
   std::vector<int> m_unused;  // nodes freed by Remove, taken again by Add
   int m_root = kNoNode;
 };

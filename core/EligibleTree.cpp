@@ -23,7 +23,13 @@ std::uint32_t Mix(int activity) {
 const EligibleTree::Record EligibleTree::kBeforeAll{INT_MIN, -1};
 
 EligibleTree::EligibleTree(const CProject* project)
-    : m_project(project), m_K(project->GetNumberOfResources()), m_stride(5 + 2 * m_K), m_nodes(m_stride, INT_MAX) {}
+    : m_project(project), m_K(project->GetNumberOfResources()), m_stride(5 + 2 * m_K) {
+  // At most one record per activity is held, so the nodes never move: the
+  // references taken while the tree is rearranged stay valid, and memory is
+  // only touched as far as records are held.
+  m_nodes.reserve((static_cast<std::size_t>(project->GetNumberOfActivities()) + 1) * m_stride);
+  m_nodes.assign(m_stride, INT_MAX);
+}
 
 void EligibleTree::Add(const Record& record) {
   int node;
@@ -57,8 +63,6 @@ std::optional<EligibleTree::Record> EligibleTree::FindAfter(const Record& after,
   return RecordOf(node);
 }
 
-// Nodes are only added to m_nodes before an insertion, so the references
-// below stay valid while the tree is rearranged.
 int EligibleTree::Insert(int node, int added) {
   if (node == kNoNode) return added;
   if (Priority(added) > Priority(node)) {

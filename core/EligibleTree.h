@@ -28,7 +28,7 @@ class EligibleTree {
 
   explicit EligibleTree(const CProject* project);
 
-  // The record must not be held already.
+  // No record of the same activity may be held already.
   void Add(const Record& record);
   // Nothing happens when the record is not held.
   void Remove(const Record& record);

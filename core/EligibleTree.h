@@ -18,8 +18,8 @@
 // subtree whose minima come from different activities may be searched in
 // vain. The tree is a treap whose node priorities are hashed from the
 // activity numbers, so that its depth stays logarithmic in the number of
-// records held, in expectation, whatever the order in which they arrive; its
-// memory grows with the most records held at once.
+// records held, in expectation, whatever the order in which they arrive; the
+// memory it touches grows with the most records held at once.
 class EligibleTree {
  public:
   using Record = std::pair<int, int>;

@@ -1,74 +1,16 @@
 #include "core/ParallelScheduleGenerator.h"
 
-#include <algorithm>
-#include <climits>
-#include <functional>
+#include <optional>
 #include <queue>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/EEntry.h"
+#include "core/EligibleTree.h"
 #include "core/SEntry.h"
 #include "platform/Trace.h"
 
 namespace {
-
-// Which activities take capacity, and whether a period has room for any of
-// them. An activity of positive duration that requires some type fits over a
-// period only where that type has its requirement left, so a period in which
-// every type has less left than its smallest positive requirement has room for
-// none of them; activities of duration 0 or without requirements always fit.
-class CapacityScreen {
- public:
-  CapacityScreen(const CProject* project, int periods)
-      : m_periods(periods),
-        m_K(project->GetNumberOfResources()),
-        m_smallest(m_K, INT_MAX),
-        m_takes(project->GetNumberOfActivities(), 0) {
-    for (int i = 0; i < project->GetNumberOfActivities(); ++i) {
-      if (project->GetDuration(i) <= 0) continue;
-      for (int k = 0; k < m_K; ++k) {
-        const int r = project->GetResourceRequirement(i, k);
-        if (r <= 0) continue;
-        m_takes[i] = 1;
-        m_smallest[k] = std::min(m_smallest[k], r);
-      }
-    }
-  }
-
-  bool TakesCapacity(int activity) const { return m_takes[activity] != 0; }
-
-  // A period outside the profile has no room: an activity of positive
-  // duration over it would leave the profile.
-  bool HasRoom(const RemainingCapacityProfile& profile, int period) const {
-    if (period < 0 || period >= m_periods) return false;
-    for (int k = 0; k < m_K; ++k)
-      if (profile[period][k] >= m_smallest[k]) return true;
-    return false;
-  }
-
- private:
-  int m_periods;
-  int m_K;
-  std::vector<int> m_smallest;
-  std::vector<char> m_takes;
-};
-
-// Records (priority value, activity), the least on top: the order in which
-// they are tried. The activities are distinct, so the order is total.
-using Record = std::pair<int, int>;
-using Records = std::priority_queue<Record, std::vector<Record>, std::greater<>>;
-
-// The eligible records of a pass or of one side, those of activities that
-// take capacity apart from the others: a scan can leave the first kind once
-// its period is full and still place the second, which reserve nothing.
-struct Eligible {
-  Records taking;
-  Records free;
-
-  Records& KindOf(int activity, const CapacityScreen& screen) { return screen.TakesCapacity(activity) ? taking : free; }
-};
 
 // Running entries with the next event on top: the earliest finish (forward)
 // or the latest start (backward).
@@ -83,8 +25,8 @@ using BackwardRunning = std::priority_queue<CEEntry, std::vector<CEEntry>, Earli
 
 // Handles and removes every running entry at time t: each neighbour
 // (successor or predecessor) whose count drops to 0 is passed to release.
-// The order of release changes nothing, since the records are tried in
-// their own total order.
+// The order of release changes nothing, since the eligible activities are
+// tried in their own total order.
 template <class Running, class Release>
 void HandleEvents(Running& running, int t, const CProject* project, bool forward, std::vector<int>& remaining,
                   Release release) {
@@ -97,67 +39,34 @@ void HandleEvents(Running& running, int t, const CProject* project, bool forward
   }
 }
 
-// The room of the records that take no capacity.
-bool Always() { return true; }
-
-// Tries the records in order and removes those that `place` places; those
-// that do not fit are tried again at the next decision step. Within a step
-// capacity is only taken, never given back, so once `room` fails (asked at
-// the start and after each placement) no later record can fit and the rest
-// are left untried.
-template <class Room, class Place>
-void TryInOrder(Records& records, Room room, Place place) {
-  std::vector<Record> waiting;
-  for (bool open = room(); open && !records.empty();) {
-    const Record record = records.top();
-    records.pop();
-    if (place(record.second)) {
-      open = room();
-    } else {
-      waiting.push_back(record);
-    }
+// The free capacity of a period that the activities placed in a decision
+// step cover: the decision time itself forward, the period before it
+// backward. Outside the profile it is taken as none, which still admits the
+// activities of duration 0, the only ones that can be placed there.
+class FreeRow {
+ public:
+  FreeRow(const RemainingCapacityProfile& profile, int K) : m_profile(profile), m_none(K, 0) {}
+  const int* At(int period) const {
+    return period >= 0 && period < m_profile.Periods() ? m_profile[period] : m_none.data();
   }
-  for (const Record& record : waiting) records.push(record);
-}
 
-// The bidirectional form: the records of both sides in the order value,
-// activity, forward before backward; a side is tried only while its room
-// holds. A record of an activity already placed, by either side, is dropped
-// when it comes up.
-template <class ForwardRoom, class BackwardRoom, class PlaceForward, class PlaceBackward>
-void TryBothInOrder(Records& forward, Records& backward, const std::vector<char>& isPlaced, ForwardRoom forwardRoom,
-                    BackwardRoom backwardRoom, PlaceForward placeForward, PlaceBackward placeBackward) {
-  std::vector<Record> forwardWaiting;
-  std::vector<Record> backwardWaiting;
-  bool forwardOpen = forwardRoom();
-  bool backwardOpen = backwardRoom();
-  for (;;) {
-    while (forwardOpen && !forward.empty() && isPlaced[forward.top().second]) forward.pop();
-    while (backwardOpen && !backward.empty() && isPlaced[backward.top().second]) backward.pop();
-    const bool hasForward = forwardOpen && !forward.empty();
-    const bool hasBackward = backwardOpen && !backward.empty();
-    if (!hasForward && !hasBackward) break;
-    if (hasForward && (!hasBackward || forward.top() <= backward.top())) {
-      const Record record = forward.top();
-      forward.pop();
-      if (!placeForward(record.second)) {
-        forwardWaiting.push_back(record);
-        continue;
-      }
-    } else {
-      const Record record = backward.top();
-      backward.pop();
-      if (!placeBackward(record.second)) {
-        backwardWaiting.push_back(record);
-        continue;
-      }
-    }
-    // Both sides share the profile, so a placement may take either side's room.
-    forwardOpen = forwardOpen && forwardRoom();
-    backwardOpen = backwardOpen && backwardRoom();
+ private:
+  const RemainingCapacityProfile& m_profile;
+  std::vector<int> m_none;
+};
+
+// Tries the eligible activities of a decision step in order; those that
+// `place` places leave the tree. Within a step capacity is only taken, never
+// given back, so an activity that requires more than the free capacity of
+// the covered period when the search passes it would not fit at its turn
+// either: the search skips it without a capacity test, and it stays for the
+// next step.
+template <class Free, class Place>
+void TryInOrder(EligibleTree& eligible, Free free, Place place) {
+  for (auto record = eligible.FindAfter(EligibleTree::kBeforeAll, free()); record;
+       record = eligible.FindAfter(*record, free())) {
+    if (place(record->second)) eligible.Remove(*record);
   }
-  for (const Record& record : forwardWaiting) forward.push(record);
-  for (const Record& record : backwardWaiting) backward.push(record);
 }
 
 }  // namespace
@@ -175,34 +84,32 @@ StartTimeArray CParallelScheduleGenerator::ScheduleForward(const CProject* proje
   rule->BuildForwardList();
   RemainingCapacityProfile profile;
   if (!InitResourceProfile(project, profile)) return {};
-  const CapacityScreen screen(project, profile.Periods());
+  const FreeRow freeRow(profile, project->GetNumberOfResources());
+  EligibleTree eligible(project);
   std::vector<int> remaining(n);
   for (int i = 0; i < n; ++i) remaining[i] = project->GetNumberOfPredecessors(i);
 
   // The dummy start runs from 0 without a capacity test.
   ForwardRunning running;
   running.emplace(0, 0);
-  Eligible eligible;
   int placed = 1;
   bool endReached = false;
   while (!endReached) {
     // Nothing runs while activities wait: one of them can never fit.
     if (running.empty()) return {};
     const int t = running.top().GetTime();
-    HandleEvents(running, t, project, true, remaining,
-                 [&](int s) { eligible.KindOf(s, screen).emplace(rule->GetPriority(s), s); });
-    auto place = [&](int a) {
-      if (a == n - 1) endReached = true;
-      if (!FitsAt(project, a, t, profile)) return false;
-      ReserveResources(project, a, t, profile);
-      starts[a] = t;
-      running.emplace(a, t + project->GetDuration(a));
-      ++placed;
-      return true;
-    };
-    const auto room = [&] { return screen.HasRoom(profile, t); };
-    TryInOrder(eligible.taking, room, place);
-    TryInOrder(eligible.free, Always, place);
+    HandleEvents(running, t, project, true, remaining, [&](int s) { eligible.Add({rule->GetPriority(s), s}); });
+    TryInOrder(
+        eligible, [&] { return freeRow.At(t); },
+        [&](int a) {
+          if (a == n - 1) endReached = true;
+          if (!FitsAt(project, a, t, profile)) return false;
+          ReserveResources(project, a, t, profile);
+          starts[a] = t;
+          running.emplace(a, t + project->GetDuration(a));
+          ++placed;
+          return true;
+        });
   }
   return placed == n ? starts : StartTimeArray{};
 }
@@ -214,7 +121,8 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBackward(const CProject* proj
   rule->BuildBackwardList();
   RemainingCapacityProfile profile;
   if (!InitResourceProfile(project, profile)) return {};
-  const CapacityScreen screen(project, profile.Periods());
+  const FreeRow freeRow(profile, project->GetNumberOfResources());
+  EligibleTree eligible(project);
   std::vector<int> remaining(n);
   for (int i = 0; i < n; ++i) remaining[i] = project->GetNumberOfSuccessors(i);
 
@@ -222,28 +130,26 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBackward(const CProject* proj
   starts[n - 1] = horizon;
   BackwardRunning running;
   running.emplace(n - 1, horizon);
-  Eligible eligible;
   int placed = 1;
   bool endReached = false;
   while (!endReached) {
     if (running.empty()) return {};
     const int t = running.top().GetTime();
-    HandleEvents(running, t, project, false, remaining,
-                 [&](int q) { eligible.KindOf(q, screen).emplace(rule->GetBackwardPriority(q), q); });
-    auto place = [&](int a) {
-      if (a == 0) endReached = true;
-      const int s = t - project->GetDuration(a);
-      if (!FitsAt(project, a, s, profile)) return false;
-      ReserveResources(project, a, s, profile);
-      starts[a] = s;
-      running.emplace(a, s);
-      ++placed;
-      return true;
-    };
-    // Every activity placed here finishes at t, so its last period is t - 1.
-    const auto room = [&] { return screen.HasRoom(profile, t - 1); };
-    TryInOrder(eligible.taking, room, place);
-    TryInOrder(eligible.free, Always, place);
+    HandleEvents(running, t, project, false, remaining, [&](int q) {
+      eligible.Add({rule->GetBackwardPriority(q), q});
+    });
+    TryInOrder(
+        eligible, [&] { return freeRow.At(t - 1); },
+        [&](int a) {
+          if (a == 0) endReached = true;
+          const int s = t - project->GetDuration(a);
+          if (!FitsAt(project, a, s, profile)) return false;
+          ReserveResources(project, a, s, profile);
+          starts[a] = s;
+          running.emplace(a, s);
+          ++placed;
+          return true;
+        });
   }
   if (placed != n) return {};
   LeftJustify(project, starts, profile);
@@ -259,7 +165,9 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBidirectional(const CProject*
   if (!InitResourceProfile(project, profile)) return {};
   rule->BuildForwardList();
   rule->BuildBackwardList();
-  const CapacityScreen screen(project, profile.Periods());
+  const FreeRow freeRow(profile, project->GetNumberOfResources());
+  EligibleTree forwardRecords(project);
+  EligibleTree backwardRecords(project);
   std::vector<int> remainingPredecessors(n);
   std::vector<int> remainingSuccessors(n);
   for (int i = 0; i < n; ++i) {
@@ -270,43 +178,56 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBidirectional(const CProject*
   int placed = 0;
   ForwardRunning forwardRunning;
   BackwardRunning backwardRunning;
-  Eligible forwardRecords;
-  Eligible backwardRecords;
-  forwardRecords.KindOf(0, screen).emplace(0, 0);
-  backwardRecords.KindOf(n - 1, screen).emplace(0, n - 1);
+  forwardRecords.Add({0, 0});
+  backwardRecords.Add({0, n - 1});
   int tf = 0;
   int tb = horizon;
   bool forwardActive = true;
   bool backwardActive = true;
 
+  auto place = [&](int a, int start) {
+    if (!FitsAt(project, a, start, profile)) return false;
+    ReserveResources(project, a, start, profile);
+    starts[a] = start;
+    isPlaced[a] = 1;
+    ++placed;
+    return true;
+  };
   for (;;) {
-    auto placeForward = [&](int a) {
-      if (!FitsAt(project, a, tf, profile)) return false;
-      ReserveResources(project, a, tf, profile);
-      starts[a] = tf;
-      forwardRunning.emplace(a, tf + project->GetDuration(a));
-      isPlaced[a] = 1;
-      ++placed;
-      return true;
+    // The records of both sides in the order value, activity, forward before
+    // backward; a placed activity leaves both sides' records. Each side's next
+    // record is searched again only once it has been tried: capacity only
+    // shrinks within a cycle, so no record before it can have come to fit
+    // meanwhile. The one searched may meanwhile have been placed by the other
+    // side, and is then passed over.
+    const auto nextForward = [&](const EligibleTree::Record& after) {
+      return forwardActive ? forwardRecords.FindAfter(after, freeRow.At(tf)) : std::nullopt;
     };
-    auto placeBackward = [&](int a) {
-      const int s = tb - project->GetDuration(a);
-      if (!FitsAt(project, a, s, profile)) return false;
-      ReserveResources(project, a, s, profile);
-      starts[a] = s;
-      backwardRunning.emplace(a, s);
-      isPlaced[a] = 1;
-      ++placed;
-      return true;
+    const auto nextBackward = [&](const EligibleTree::Record& after) {
+      return backwardActive ? backwardRecords.FindAfter(after, freeRow.At(tb - 1)) : std::nullopt;
     };
-    const auto forwardRoom = [&] { return forwardActive && screen.HasRoom(profile, tf); };
-    const auto backwardRoom = [&] { return backwardActive && screen.HasRoom(profile, tb - 1); };
-    const auto forwardOn = [&] { return forwardActive; };
-    const auto backwardOn = [&] { return backwardActive; };
-    TryBothInOrder(forwardRecords.taking, backwardRecords.taking, isPlaced, forwardRoom, backwardRoom, placeForward,
-                   placeBackward);
-    TryBothInOrder(forwardRecords.free, backwardRecords.free, isPlaced, forwardOn, backwardOn, placeForward,
-                   placeBackward);
+    auto f = nextForward(EligibleTree::kBeforeAll);
+    auto b = nextBackward(EligibleTree::kBeforeAll);
+    while (f || b) {
+      if (f && (!b || *f <= *b)) {
+        const int a = f->second;
+        if (!isPlaced[a] && place(a, tf)) {
+          forwardRunning.emplace(a, tf + project->GetDuration(a));
+          forwardRecords.Remove(*f);
+          backwardRecords.Remove({rule->GetBackwardPriority(a), a});
+        }
+        f = nextForward(*f);
+      } else {
+        const int a = b->second;
+        const int s = tb - project->GetDuration(a);
+        if (!isPlaced[a] && place(a, s)) {
+          backwardRunning.emplace(a, s);
+          backwardRecords.Remove(*b);
+          forwardRecords.Remove({rule->GetPriority(a), a});
+        }
+        b = nextBackward(*b);
+      }
+    }
     if (placed == n) break;
 
     // A side with nothing running cannot move on: some activity never fits.
@@ -325,12 +246,12 @@ StartTimeArray CParallelScheduleGenerator::ScheduleBidirectional(const CProject*
     // A record of an activity the other side has placed would only be passed over.
     if (forwardActive) {
       HandleEvents(forwardRunning, tf, project, true, remainingPredecessors, [&](int s) {
-        if (!isPlaced[s]) forwardRecords.KindOf(s, screen).emplace(rule->GetPriority(s), s);
+        if (!isPlaced[s]) forwardRecords.Add({rule->GetPriority(s), s});
       });
     }
     if (backwardActive) {
       HandleEvents(backwardRunning, tb, project, false, remainingSuccessors, [&](int q) {
-        if (!isPlaced[q]) backwardRecords.KindOf(q, screen).emplace(rule->GetBackwardPriority(q), q);
+        if (!isPlaced[q]) backwardRecords.Add({rule->GetBackwardPriority(q), q});
       });
     }
   }

@@ -1,6 +1,8 @@
 // The optimal branch and bound. It has no time limit of its own, so each
 // project runs in a child process that the bench kills when --time-limit runs
 // out; the child sends back its schedule and work counters through a pipe.
+// --report-gaps adds the longest ms between the run's reports ("-" when the
+// child was killed).
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -15,17 +17,19 @@
 #include <vector>
 
 #include "bench/BenchProcedure.h"
+#include "bench/ReportGaps.h"
 #include "core/NewBQScheduleGenerator.h"
 #include "platform/SchedulingError.h"
 
 namespace {
 
 // What the child writes: an error code (0: none), the two counters, the
-// count of start times and the start times.
+// longest gap between reports, the count of start times and the start times.
 struct ChildReport {
   std::int64_t errorCode = 0;
   std::int64_t nodes = 0;
   std::int64_t cutsets = 0;
+  char longestGap[32] = "-";
   std::int64_t starts = 0;
 };
 
@@ -40,10 +44,12 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
-[[noreturn]] void RunChild(const CProject& project, int fd) {
+[[noreturn]] void RunChild(const CProject& project, bool reportGaps, int fd) {
   ChildReport report;
   StartTimeArray startTimes;
   CNewBQScheduleGenerator generator;
+  ReportGaps gaps;
+  if (reportGaps) generator.AddListener(&gaps);
   try {
     startTimes = generator.GenerateSchedule(&project);
   } catch (const platform::SchedulingError& error) {
@@ -51,6 +57,7 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   }
   report.nodes = generator.GetNodesExplored();
   report.cutsets = generator.GetCutsetsStored();
+  if (reportGaps) std::snprintf(report.longestGap, sizeof report.longestGap, "%s", gaps.End().c_str());
   report.starts = static_cast<std::int64_t>(startTimes.size());
   const bool sent =
       WriteAll(fd, &report, sizeof report) && WriteAll(fd, startTimes.data(), startTimes.size() * sizeof(int));
@@ -85,19 +92,27 @@ std::string Megabytes(long kilobytes) {
   return text;
 }
 
-BenchResult RunInChild(const CProject& project, double limitSeconds) {
+// The extra columns; the longest gap only with --report-gaps.
+std::vector<std::string> Columns(bool reportGaps, const std::string& nodes, const std::string& cutsets,
+                                 const std::string& peak, const std::string& longestGap) {
+  std::vector<std::string> columns{nodes, cutsets, peak};
+  if (reportGaps) columns.push_back(longestGap);
+  return columns;
+}
+
+BenchResult RunInChild(const CProject& project, double limitSeconds, bool reportGaps) {
   int fds[2];
-  if (pipe(fds) != 0) return {{}, "error fork", {"-", "-", "-"}};
+  if (pipe(fds) != 0) return {{}, "error fork", Columns(reportGaps, "-", "-", "-", "-")};
   std::fflush(stdout);
   const pid_t child = fork();
   if (child < 0) {
     close(fds[0]);
     close(fds[1]);
-    return {{}, "error fork", {"-", "-", "-"}};
+    return {{}, "error fork", Columns(reportGaps, "-", "-", "-", "-")};
   }
   if (child == 0) {
     close(fds[0]);
-    RunChild(project, fds[1]);
+    RunChild(project, reportGaps, fds[1]);
   }
   close(fds[1]);
   std::string received;
@@ -109,32 +124,36 @@ BenchResult RunInChild(const CProject& project, double limitSeconds) {
   wait4(child, &status, 0, &usage);
   const std::string peak = Megabytes(usage.ru_maxrss);
 
-  if (!finished) return {{}, "timeout", {"-", "-", peak}};
+  if (!finished) return {{}, "timeout", Columns(reportGaps, "-", "-", peak, "-")};
   ChildReport report;
-  if (received.size() < sizeof report) return {{}, "error child", {"-", "-", peak}};
+  if (received.size() < sizeof report) return {{}, "error child", Columns(reportGaps, "-", "-", peak, "-")};
   std::memcpy(&report, received.data(), sizeof report);
   if (received.size() != sizeof report + std::size_t(report.starts) * sizeof(int))
-    return {{}, "error child", {"-", "-", peak}};
+    return {{}, "error child", Columns(reportGaps, "-", "-", peak, "-")};
   BenchResult result;
   result.startTimes.resize(std::size_t(report.starts));
   // A run that ended with an error sends no start times (and the empty array no destination).
   if (!result.startTimes.empty())
     std::memcpy(result.startTimes.data(), received.data() + sizeof report, result.startTimes.size() * sizeof(int));
   if (report.errorCode != 0) result.status = "error " + std::to_string(report.errorCode);
-  result.extraColumns = {std::to_string(report.nodes), std::to_string(report.cutsets), peak};
+  report.longestGap[sizeof report.longestGap - 1] = '\0';
+  result.extraColumns =
+      Columns(reportGaps, std::to_string(report.nodes), std::to_string(report.cutsets), peak, report.longestGap);
   return result;
 }
 
 const bool kRegistered = RegisterBenchProcedure(
     {"bb",
      "optimal branch and bound, each project in a child process killed after --time-limit (default none); "
-     "extra columns: nodes, cutsets stored, peak MB",
-     {"time-limit", "reference"},
-     [](const BenchOptions& options) {
-       const double limit = TimeLimitSeconds(options, 0.0);
-       return std::vector<BenchRun>{
-           {"bb", true, [limit](const CProject& project) { return RunInChild(project, limit); }}};
-     },
-     {"schedules"}});
+      "extra columns: nodes, cutsets stored, peak MB [, longest ms between reports]",
+      {"time-limit", "reference"},
+      [](const BenchOptions& options) {
+        const double limit = TimeLimitSeconds(options, 0.0);
+        const bool reportGaps = options.Has("report-gaps");
+        return std::vector<BenchRun>{{"bb", true, [limit, reportGaps](const CProject& project) {
+                                        return RunInChild(project, limit, reportGaps);
+                                      }}};
+      },
+      {"schedules", "report-gaps"}});
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The STC procedure: a baseline from the chosen base procedure, its analysis
 // with the makespan simulation, and the buffering under the deadline of the
 // chosen service level (the service level dialog's rule: at least the baseline
-// makespan).
+// makespan). --report-gaps adds the longest ms between the buffering's reports
+// (the analysis reports nothing; its ms are a column of their own).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "bench/BenchFiles.h"
 #include "bench/BenchProcedure.h"
+#include "bench/ReportGaps.h"
 #include "core/ExternalScheduleGenerator.h"
 #include "core/NewBQScheduleGenerator.h"
 #include "core/ParallelScheduleGenerator.h"
@@ -128,7 +130,7 @@ std::string Format(const char* format, double value) {
   return text;
 }
 
-BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, double level) {
+BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, double level, bool reportGaps) {
   auto helper = std::make_unique<CSTCHelperClass>(&project);
   helper->SetBaselineGenerator(createBase());
   const auto analysisBegin = std::chrono::steady_clock::now();
@@ -140,14 +142,22 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
   CSTCScheduleGenerator generator;
   generator.SetDeadline(deadline);
   generator.SetHelper(std::move(helper));
+  std::unique_ptr<ReportGaps> gaps;
+  if (reportGaps) {
+    gaps = std::make_unique<ReportGaps>();
+    generator.AddListener(gaps.get());
+  }
   const auto bufferingBegin = std::chrono::steady_clock::now();
   StartTimeArray starts = generator.GenerateSchedule(&project);
   const double bufferingMs = MillisecondsSince(bufferingBegin);
-  return {std::move(starts),
-          {},
-          {std::to_string(baselineMakespan), std::to_string(deadline), Format("%.2f", generator.GetInitialTotal()),
-           Format("%.2f", generator.GetFinalTotal()), std::to_string(generator.GetNumberOfBuffers()),
-           Format("%.3f", analysisMs), Format("%.3f", bufferingMs)}};
+  BenchResult result{
+      std::move(starts),
+      {},
+      {std::to_string(baselineMakespan), std::to_string(deadline), Format("%.2f", generator.GetInitialTotal()),
+       Format("%.2f", generator.GetFinalTotal()), std::to_string(generator.GetNumberOfBuffers()),
+       Format("%.3f", analysisMs), Format("%.3f", bufferingMs)}};
+  if (gaps) result.extraColumns.push_back(gaps->End());
+  return result;
 }
 
 const bool kRegistered = RegisterBenchProcedure(
@@ -155,18 +165,21 @@ const bool kRegistered = RegisterBenchProcedure(
      "STC robust schedule; --base constructive (the default; with --scheme, --direction, --rule), bb (no time "
      "limit), tabu (with --time-limit, default 1) or library (with --library PATH, default ./dlltest.dll); "
      "deadline by --service-level (default 0.95); makespan = buffered; extra: "
-     "baseline_makespan deadline stc_before stc_after buffers analysis_ms buffering_ms",
+     "baseline_makespan deadline stc_before stc_after buffers analysis_ms buffering_ms [longest ms between reports]",
      {"base", "service-level", "scheme", "direction", "rule", "time-limit", "library", "reference"},
      [](const BenchOptions& options) {
        const double level = ServiceLevel(options);
+       const bool reportGaps = options.Has("report-gaps");
        std::vector<BenchRun> runs;
        for (Base& base : SelectedBases(options))
-         runs.push_back(
-             {"stc/" + base.label, true,
-              [create = base.create, level](const CProject& project) { return RunSTC(project, create, level); }, true});
+         runs.push_back({"stc/" + base.label, true,
+                         [create = base.create, level, reportGaps](const CProject& project) {
+                           return RunSTC(project, create, level, reportGaps);
+                         },
+                         true});
        return runs;
      },
-     {"schedules"},
-     UnreadByBase});
+      {"schedules", "report-gaps"},
+      UnreadByBase});
 
 }  // namespace

@@ -2,30 +2,41 @@
 // columns: the best makespan of the 42 constructive runs it starts from, and
 // the iterations it completed; both "-" without a schedule, which it returns
 // only when its profiles would exceed the budget: it then stops before any
-// constructive run, so there is neither a start nor a search.
+// constructive run, so there is neither a start nor a search. --report-gaps
+// adds the longest ms between the run's reports.
+#include <memory>
 #include <string>
 
 #include "bench/BenchProcedure.h"
+#include "bench/ReportGaps.h"
 #include "core/TSScheduleGenerator.h"
 
 namespace {
 
 const bool kRegistered = RegisterBenchProcedure(
     {"tabu",
-     "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations",
-     {"time-limit", "reference"},
+      "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations "
+      "[, longest ms between reports]",
+      {"time-limit", "reference"},
      [](const BenchOptions& options) {
        const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
-       return std::vector<BenchRun>{{"tabu", true, [seconds](const CProject& project) {
+       const bool reportGaps = options.Has("report-gaps");
+       return std::vector<BenchRun>{{"tabu", true, [seconds, reportGaps](const CProject& project) {
                                        CTSScheduleGenerator generator(seconds);
+                                       std::unique_ptr<ReportGaps> gaps;
+                                       if (reportGaps) {
+                                         gaps = std::make_unique<ReportGaps>();
+                                         generator.AddListener(gaps.get());
+                                       }
                                        BenchResult result{generator.GenerateSchedule(&project), {}, {"-", "-"}};
                                        if (!result.startTimes.empty())
                                          result.extraColumns = {std::to_string(generator.GetBestConstructiveMakespan()),
                                                                 std::to_string(generator.GetCompletedIterations())};
+                                       if (gaps) result.extraColumns.push_back(gaps->End());
                                        result.noScheduleReason = generator.GetNoScheduleReason();
                                        return result;
                                      }}};
      },
-     {"schedules"}});
+      {"schedules", "report-gaps"}});
 
 }  // namespace

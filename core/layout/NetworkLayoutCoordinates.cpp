@@ -261,21 +261,42 @@ void CNetworkLayout::PlaceBlock(int v, Compaction& compaction, const Alignment& 
   auto& sink = compaction.sink;
   auto& shift = compaction.shift;
   if (x[v] != kUndefined) return;
+  // A block is placed after the block beside each of its members, which may
+  // wait for the block beside it in turn: the chain can be as long as a level
+  // is wide, so the blocks still waiting are kept on a stack of their own
+  // rather than on the call stack. A frame is a block's root and the member
+  // whose neighbour is placed next; `waits` says that the neighbour's block
+  // was pushed above it and is placed once the frame is on top again.
+  struct Frame {
+    int root;
+    int member;
+    bool waits;
+  };
+  std::vector<Frame> stack{{v, v, false}};
   x[v] = 0;
-  int w = v;
-  do {
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    const int b = frame.root;
+    const int w = frame.member;
     const int p = m_order.position[w];
     const auto& members = m_order.members[m_laidOut.network.level[w]];
     const int neighbourPosition = left ? p - 1 : p + 1;
     if (neighbourPosition >= 0 && neighbourPosition < static_cast<int>(members.size())) {
       const int u = alignment.root[members[neighbourPosition]];
-      PlaceBlock(u, compaction, alignment, left);
-      if (sink[v] == v) sink[v] = sink[u];
-      if (sink[v] != sink[u])
-        shift[sink[u]] = std::min(shift[sink[u]], left ? x[v] - x[u] - kSeparation : x[u] - x[v] - kSeparation);
+      if (!frame.waits && x[u] == kUndefined) {
+        frame.waits = true;
+        x[u] = 0;
+        stack.push_back({u, u, false});  // invalidates `frame`
+        continue;
+      }
+      frame.waits = false;
+      if (sink[b] == b) sink[b] = sink[u];
+      if (sink[b] != sink[u])
+        shift[sink[u]] = std::min(shift[sink[u]], left ? x[b] - x[u] - kSeparation : x[u] - x[b] - kSeparation);
       else
-        x[v] = left ? std::max(x[v], x[u] + kSeparation) : std::min(x[v], x[u] - kSeparation);
+        x[b] = left ? std::max(x[b], x[u] + kSeparation) : std::min(x[b], x[u] - kSeparation);
     }
-    w = alignment.align[w];
-  } while (w != v);
+    frame.member = alignment.align[w];
+    if (frame.member == b) stack.pop_back();
+  }
 }

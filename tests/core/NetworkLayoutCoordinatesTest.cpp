@@ -1,10 +1,13 @@
 // Coordinate assignment: untangling of dummy chains, medians, conflict marks,
 // alignment, the choice of the reference layout and the final coordinates.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "NetworkLayoutFixtures.h"
 #include "ProjectFixtures.h"
 #include "core/layout/NetworkLayout.h"
@@ -151,4 +154,47 @@ TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelO
     EXPECT_EQ(again.GetLaidOutNetwork().coordinate, pos) << "seed " << seed;
     EXPECT_EQ(again.GetNetwork().successors, layout.GetNetwork().successors) << "seed " << seed;
   }
+}
+
+// The blocks of a level are placed one after the other, each after the block
+// beside it: in a level of thousands of activities that chain is as long as
+// the level is wide, and it must not take the call stack with it. Laid out on
+// a thread of 256 KiB of stack (in a child process, so that an overflow ends
+// only the child), a star of 5 000 activities gets its coordinates.
+TEST_F(NetworkLayoutCoordinatesTest, AWideLevelIsPlacedWithinASmallStack) {
+  constexpr int kWidth = 5000;
+  std::vector<std::vector<int>> successors(kWidth + 2);
+  for (int i = 1; i <= kWidth; ++i) {
+    successors[0].push_back(i);
+    successors[i].push_back(kWidth + 1);
+  }
+  const auto project = MakeProject(std::vector<int>(kWidth + 2, 1), successors);
+  const std::string told = InChildProcess([&project] {
+    struct Run {
+      const CProject* project;
+      std::string told;
+    } run{project.get(), {}};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_t thread;
+    const int started = pthread_create(
+        &thread, &attributes,
+        [](void* argument) -> void* {
+          auto* run = static_cast<Run*>(argument);
+          CNetworkLayout layout;
+          layout.SetSearchIterationBudget(0);
+          layout.LayoutNetwork(*run->project);
+          const auto& coordinate = layout.GetLaidOutNetwork().coordinate;
+          run->told = "max " + std::to_string(*std::max_element(coordinate.begin(), coordinate.end()));
+          return nullptr;
+        },
+        &run);
+    pthread_attr_destroy(&attributes);
+    if (started != 0) return std::string("no thread");
+    pthread_join(thread, nullptr);
+    return run.told;
+  });
+  // Two units between neighbours: the widest level reaches 2 * (5000 - 1).
+  EXPECT_EQ(told, "max 9998");
 }

@@ -110,7 +110,8 @@ class CProject {
   // Network metrics; IEEE quotients, NaN and infinity are expected results.
   double GetCoefficientOfNetworkComplexity() const;
   double GetOrderStrength() const;
-  virtual int CountTransitivePrecedences() const;
+  // Up to (n - 2)(n - 3) / 2 pairs: beyond the int range for wide projects.
+  virtual long long CountTransitivePrecedences() const;
   double GetResourceFactor() const;
   double GetResourceStrength(int k) const;  // -1.0 when undefined
   double GetResourceConstrainedness(int k) const;

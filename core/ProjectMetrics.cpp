@@ -17,11 +17,12 @@ double CProject::GetCoefficientOfNetworkComplexity() const {
 }
 
 double CProject::GetOrderStrength() const {
-  const int pairs = (m_n - 3) * (m_n - 2);
+  // In 64 bits: the pairs of a project of more than 46 341 activities pass the int range.
+  const long long pairs = static_cast<long long>(m_n - 3) * (m_n - 2);
   return static_cast<double>(2 * CountTransitivePrecedences()) / static_cast<double>(pairs);
 }
 
-int CProject::CountTransitivePrecedences() const {
+long long CProject::CountTransitivePrecedences() const {
   const int words = (m_n + 31) / 32;
   std::vector<std::uint32_t> sets(static_cast<std::size_t>(m_n) * words, 0);
   auto set = [&](int v) { return sets.data() + static_cast<std::size_t>(v) * words; };
@@ -40,12 +41,12 @@ int CProject::CountTransitivePrecedences() const {
       UniteInto(set(v), set(p), words);
     }
   }
-  int count = 0;
+  long long count = 0;
   for (int v = 0; v <= m_n - 2; ++v) {
     for (int w = 0; w < words; ++w) count += __builtin_popcount(set(v)[w]);
     if (set(v)[0] & BitMask(0)) --count;
   }
-  platform::Trace("count: %d\n", count);
+  platform::Trace("count: %lld\n", count);
   return count;
 }
 

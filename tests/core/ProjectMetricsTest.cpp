@@ -63,3 +63,25 @@ TEST(ProjectMetrics, ResourceStrengthLeavesTheScheduleAlone) {
   EXPECT_EQ(project->GetResourceUsage(0, 0), 2);
   EXPECT_EQ(project->GetResourceUsage(0, 4), 3);
 }
+
+// The pairs of real activities of a project wider than 46 341 activities pass
+// the int range; with every pair ordered the order strength is still 1.
+TEST(ProjectMetrics, OrderStrengthOfAWideProject) {
+  class EveryPairOrdered : public CProject {
+   public:
+    using CProject::CProject;
+    long long CountTransitivePrecedences() const override {
+      const long long real = GetNumberOfActivities() - 2;
+      return real * (real - 1) / 2;
+    }
+  };
+  const int n = 50002;
+  std::vector<std::vector<int>> successors(n);
+  for (int i = 1; i <= n - 2; ++i) {
+    successors[0].push_back(i);
+    successors[i] = {n - 1};
+  }
+  const EveryPairOrdered project(n, 0, {}, std::vector<int>(n, 0), std::vector<std::vector<int>>(n),
+                                 std::move(successors));
+  EXPECT_DOUBLE_EQ(project.GetOrderStrength(), 1.0);
+}

@@ -145,15 +145,15 @@ BenchResult RunInChild(const CProject& project, double limitSeconds, bool report
 const bool kRegistered = RegisterBenchProcedure(
     {"bb",
      "optimal branch and bound, each project in a child process killed after --time-limit (default none); "
-      "extra columns: nodes, cutsets stored, peak MB [, longest ms between reports]",
-      {"time-limit", "reference"},
-      [](const BenchOptions& options) {
-        const double limit = TimeLimitSeconds(options, 0.0);
-        const bool reportGaps = options.Has("report-gaps");
-        return std::vector<BenchRun>{{"bb", true, [limit, reportGaps](const CProject& project) {
-                                        return RunInChild(project, limit, reportGaps);
-                                      }}};
-      },
-      {"schedules", "report-gaps"}});
+     "extra columns: nodes, cutsets stored, peak MB [, longest ms between reports]",
+     {"time-limit", "reference"},
+     [](const BenchOptions& options) {
+       const double limit = TimeLimitSeconds(options, 0.0);
+       const bool reportGaps = options.Has("report-gaps");
+       return std::vector<BenchRun>{{"bb", true, [limit, reportGaps](const CProject& project) {
+                                       return RunInChild(project, limit, reportGaps);
+                                     }}};
+     },
+     {"schedules", "report-gaps"}});
 
 }  // namespace

@@ -179,7 +179,7 @@ const bool kRegistered = RegisterBenchProcedure(
                          true});
        return runs;
      },
-      {"schedules", "report-gaps"},
-      UnreadByBase});
+     {"schedules", "report-gaps"},
+     UnreadByBase});
 
 }  // namespace

@@ -40,8 +40,8 @@ BenchResult RunOnce(const CProject& project, const SummaryOptions& tabu, bool re
 const bool kRegistered = RegisterBenchProcedure(
     {"summary",
      "the performance summary's 42 constructive runs [--include-tabu for --time-limit whole seconds (default 5)]; "
-      "no schedules kept; extra: constructive ms, best makespan [, longest ms between reports]",
-      {"time-limit", "reference"},
+     "no schedules kept; extra: constructive ms, best makespan [, longest ms between reports]",
+     {"time-limit", "reference"},
      [](const BenchOptions& options) {
        SummaryOptions tabu;
        tabu.includeTabu = options.Has("include-tabu");

@@ -15,9 +15,9 @@ namespace {
 
 const bool kRegistered = RegisterBenchProcedure(
     {"tabu",
-      "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations "
-      "[, longest ms between reports]",
-      {"time-limit", "reference"},
+     "tabu search within --time-limit seconds (default 1); extra: best constructive, iterations "
+     "[, longest ms between reports]",
+     {"time-limit", "reference"},
      [](const BenchOptions& options) {
        const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
        const bool reportGaps = options.Has("report-gaps");
@@ -37,6 +37,6 @@ const bool kRegistered = RegisterBenchProcedure(
                                        return result;
                                      }}};
      },
-      {"schedules", "report-gaps"}});
+     {"schedules", "report-gaps"}});
 
 }  // namespace

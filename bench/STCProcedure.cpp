@@ -139,14 +139,11 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
   const int baselineMakespan = helper->GetBaselineMakespan();
   const int deadline = std::max(baselineMakespan, helper->GetDeadlineForServiceLevel(level));
 
+  ReportGaps gaps;
   CSTCScheduleGenerator generator;
   generator.SetDeadline(deadline);
   generator.SetHelper(std::move(helper));
-  std::unique_ptr<ReportGaps> gaps;
-  if (reportGaps) {
-    gaps = std::make_unique<ReportGaps>();
-    generator.AddListener(gaps.get());
-  }
+  if (reportGaps) generator.AddListener(&gaps);
   const auto bufferingBegin = std::chrono::steady_clock::now();
   StartTimeArray starts = generator.GenerateSchedule(&project);
   const double bufferingMs = MillisecondsSince(bufferingBegin);
@@ -156,7 +153,7 @@ BenchResult RunSTC(const CProject& project, const BaseFactory& createBase, doubl
       {std::to_string(baselineMakespan), std::to_string(deadline), Format("%.2f", generator.GetInitialTotal()),
        Format("%.2f", generator.GetFinalTotal()), std::to_string(generator.GetNumberOfBuffers()),
        Format("%.3f", analysisMs), Format("%.3f", bufferingMs)}};
-  if (gaps) result.extraColumns.push_back(gaps->End());
+  if (reportGaps) result.extraColumns.push_back(gaps.End());
   return result;
 }
 

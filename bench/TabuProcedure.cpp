@@ -4,7 +4,6 @@
 // only when its profiles would exceed the budget: it then stops before any
 // constructive run, so there is neither a start nor a search. --report-gaps
 // adds the longest ms between the run's reports.
-#include <memory>
 #include <string>
 
 #include "bench/BenchProcedure.h"
@@ -22,17 +21,14 @@ const bool kRegistered = RegisterBenchProcedure(
        const float seconds = static_cast<float>(TimeLimitSeconds(options, 1.0));
        const bool reportGaps = options.Has("report-gaps");
        return std::vector<BenchRun>{{"tabu", true, [seconds, reportGaps](const CProject& project) {
+                                       ReportGaps gaps;
                                        CTSScheduleGenerator generator(seconds);
-                                       std::unique_ptr<ReportGaps> gaps;
-                                       if (reportGaps) {
-                                         gaps = std::make_unique<ReportGaps>();
-                                         generator.AddListener(gaps.get());
-                                       }
+                                       if (reportGaps) generator.AddListener(&gaps);
                                        BenchResult result{generator.GenerateSchedule(&project), {}, {"-", "-"}};
                                        if (!result.startTimes.empty())
                                          result.extraColumns = {std::to_string(generator.GetBestConstructiveMakespan()),
                                                                 std::to_string(generator.GetCompletedIterations())};
-                                       if (gaps) result.extraColumns.push_back(gaps->End());
+                                       if (reportGaps) result.extraColumns.push_back(gaps.End());
                                        result.noScheduleReason = generator.GetNoScheduleReason();
                                        return result;
                                      }}};

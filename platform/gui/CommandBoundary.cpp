@@ -52,6 +52,8 @@ void RunCaught(const std::function<void()>& handler) {
       }
       ShowMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
     }
+  } catch (const NotEnoughMemory& error) {
+    ShowMessageBox(error.what(), MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
     ShowMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {

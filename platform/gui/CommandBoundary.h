@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <new>
+#include <string>
+#include <utility>
 
 #include "platform/gui/GuiLayer.h"
 
@@ -12,6 +15,18 @@ namespace platform::gui {
 constexpr const char kCalculationStoppedText[] = "Calculation stopped: the project is as it was.";
 // The status-bar text of a command dropped because another one still runs.
 constexpr const char kCommandDroppedText[] = "The command was not carried out: another command was still in progress.";
+
+// Running out of memory where the program can say what could not be done: the
+// gate shows these words ("There is not enough memory to open the file
+// x.rcp.") in place of its own.
+class NotEnoughMemory : public std::bad_alloc {
+ public:
+  explicit NotEnoughMemory(std::string text) : m_text(std::move(text)) {}
+  const char* what() const noexcept override { return m_text.c_str(); }
+
+ private:
+  std::string m_text;
+};
 
 // What a handler is, which decides when the command boundary lets it run.
 enum class Handler {

@@ -79,6 +79,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& w
   return text;
 }
 
+RcpReadResult ReadProjectFile(const std::string& path) {
+  RcpReadResult read;
+  const std::optional<std::string> text = ReadWholeFile(path, read.error);
+  if (text) read = ReadRcpText(*text);
+  return read;
+}
+
 std::shared_ptr<platform::DynamicLibrary> LoadSchedulingLibrary(const std::string& path, std::string& why) {
   // A name without a slash is looked up by the loader in its own search path.
   if (path.find('/') != std::string::npos) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/RcpFile.h"
 #include "platform/DynamicLibrary.h"
 
 // How varnek-bench names the files it is given and says why it refuses one:
@@ -29,6 +30,10 @@ std::string PathProblem(const std::filesystem::file_status& status, const std::e
 
 // The whole file, or std::nullopt with the reason in `why`.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& why);
+
+// The project of the ".rcp" file at `path`, or a null project with the reason.
+// Throws std::bad_alloc when the memory for the text or the project runs out.
+RcpReadResult ReadProjectFile(const std::string& path);
 
 // The user scheduling library at `path`, or null with the reason in `why`.
 std::shared_ptr<platform::DynamicLibrary> LoadSchedulingLibrary(const std::string& path, std::string& why);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <new>
 #include <string>
 
 #include "bench/BenchFiles.h"
@@ -57,6 +57,61 @@ std::string Mean(double sum, int count) {
 
 std::string Maximum(long long value, int count) { return count ? std::to_string(value) : "-"; }
 
+// LayOutFile's status when the dot program failed: the driver ends at once.
+constexpr int kDotFailed = -1;
+
+// Lays out the project at `path` and prints its line: returns 0, 1 for a
+// network without a drawing, 2 for a file that is no project, or kDotFailed.
+// Throws std::bad_alloc when memory runs out.
+int LayOutFile(const std::string& path, const std::string& name, const std::string& dotProgram, int budget,
+               Sums& sums) {
+  const RcpReadResult read = ReadProjectFile(path);
+  if (!read.project) {
+    std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, read.error).c_str());
+    return 2;
+  }
+  CNetworkLayout layout;
+  layout.SetSearchIterationBudget(budget);
+  layout.LayoutNetwork(*read.project);
+  if (layout.IsEmpty()) {
+    std::printf("%s\tempty\n", name.c_str());
+    return 1;
+  }
+  const LayoutStatistics& statistics = layout.GetStatistics();
+  const long long phaseMs = statistics.totalMilliseconds - statistics.searchMilliseconds;
+  const int drawn = CountGeometricCrossings(DrawnArcsOf(layout));
+  std::string dotColumn = "-";
+  if (!dotProgram.empty()) {
+    std::string error;
+    const std::vector<DrawnArc> dotArcs = DrawWithDot(dotProgram, *read.project, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "varnek-bench: %s: %s\n", name.c_str(), error.c_str());
+      return kDotFailed;
+    }
+    const int dot = CountGeometricCrossings(dotArcs);
+    dotColumn = std::to_string(dot);
+    ++sums.compared;
+    sums.dot += dot;
+    if (drawn <= dot) ++sums.notWorse;
+  }
+  std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(), layout.GetActivityCount(),
+              layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(), statistics.crossingsAfterOrdering,
+              statistics.crossingsAfterSearch, statistics.crossingsAfterTransposition, statistics.searchIterations,
+              phaseMs, statistics.totalMilliseconds, drawn, dotColumn.c_str());
+  std::fflush(stdout);
+  ++sums.networks;
+  sums.ordering += static_cast<double>(statistics.crossingsAfterOrdering);
+  sums.search += static_cast<double>(statistics.crossingsAfterSearch);
+  sums.end += static_cast<double>(statistics.crossingsAfterTransposition);
+  sums.drawn += drawn;
+  sums.iterations += statistics.searchIterations;
+  sums.phaseMs += static_cast<double>(phaseMs);
+  sums.totalMs += static_cast<double>(statistics.totalMilliseconds);
+  sums.maxPhaseMs = std::max(sums.maxPhaseMs, phaseMs);
+  sums.maxTotalMs = std::max(sums.maxTotalMs, statistics.totalMilliseconds);
+  return 0;
+}
+
 int RunLayout(const std::vector<std::string>& files, const BenchOptions& options) {
   int budget = -1;
   if (options.Has("iterations")) {
@@ -76,56 +131,17 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
   Sums sums;
   int status = 0;
   for (const std::string& path : files) {
-    RcpReadResult read;
-    const std::optional<std::string> text = ReadWholeFile(path, read.error);
-    if (text) read = ReadRcpText(*text);
     const std::string name = EscapedName(path.substr(path.find_last_of('/') + 1));
-    if (!read.project) {
-      std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, read.error).c_str());
-      status = 2;
-      continue;
+    try {
+      const int fileStatus = LayOutFile(path, name, dotProgram, budget, sums);
+      if (fileStatus == kDotFailed) return 2;
+      status = std::max(status, fileStatus);
+    } catch (const std::bad_alloc&) {
+      // Reading, building, the layout or the count: what they held is free
+      // again, and the next file may fit.
+      std::printf("%s\terror out-of-memory\n", name.c_str());
+      std::fflush(stdout);
     }
-    CNetworkLayout layout;
-    layout.SetSearchIterationBudget(budget);
-    layout.LayoutNetwork(*read.project);
-    if (layout.IsEmpty()) {
-      std::printf("%s\tempty\n", name.c_str());
-      status = 1;
-      continue;
-    }
-    const LayoutStatistics& statistics = layout.GetStatistics();
-    const long long phaseMs = statistics.totalMilliseconds - statistics.searchMilliseconds;
-    const int drawn = CountGeometricCrossings(DrawnArcsOf(layout));
-    std::string dotColumn = "-";
-    if (!dotProgram.empty()) {
-      std::string error;
-      const std::vector<DrawnArc> dotArcs = DrawWithDot(dotProgram, *read.project, error);
-      if (!error.empty()) {
-        std::fprintf(stderr, "varnek-bench: %s: %s\n", name.c_str(), error.c_str());
-        return 2;
-      }
-      const int dot = CountGeometricCrossings(dotArcs);
-      dotColumn = std::to_string(dot);
-      ++sums.compared;
-      sums.dot += dot;
-      if (drawn <= dot) ++sums.notWorse;
-    }
-    std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(),
-                layout.GetActivityCount(), layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(),
-                statistics.crossingsAfterOrdering, statistics.crossingsAfterSearch,
-                statistics.crossingsAfterTransposition, statistics.searchIterations, phaseMs,
-                statistics.totalMilliseconds, drawn, dotColumn.c_str());
-    std::fflush(stdout);
-    ++sums.networks;
-    sums.ordering += static_cast<double>(statistics.crossingsAfterOrdering);
-    sums.search += static_cast<double>(statistics.crossingsAfterSearch);
-    sums.end += static_cast<double>(statistics.crossingsAfterTransposition);
-    sums.drawn += drawn;
-    sums.iterations += statistics.searchIterations;
-    sums.phaseMs += static_cast<double>(phaseMs);
-    sums.totalMs += static_cast<double>(statistics.totalMilliseconds);
-    sums.maxPhaseMs = std::max(sums.maxPhaseMs, phaseMs);
-    sums.maxTotalMs = std::max(sums.maxTotalMs, statistics.totalMilliseconds);
   }
   const int count = sums.networks;
   std::string share = "-";

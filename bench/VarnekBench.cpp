@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
@@ -253,41 +254,49 @@ void MoveEndToLastFinish(const CProject& project, StartTimeArray& startTimes) {
   if (startTimes[end] > lastFinish) startTimes[end] = static_cast<int>(lastFinish);
 }
 
-void RunOne(const std::string& fileName, const CProject& project, const BenchRun& run, const Reference* reference,
-            bool printSchedules, Totals& totals) {
-  BenchResult result;
-  const auto begin = std::chrono::steady_clock::now();
-  try {
-    result = run.run(project);
-  } catch (const platform::SchedulingError& error) {
-    // The status keeps the code that scripts read; the reason goes to standard error.
-    result = {{}, "error " + std::to_string(error.Code()), {}, error.Reason()};
-  } catch (const std::bad_alloc&) {
-    result = {{}, "error out-of-memory", {}};
-  }
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+// The status of a run's result: the procedure's own, or the checker's verdict
+// on its schedule.
+std::string StatusOf(const CProject& project, const BenchRun& run, const BenchResult& result) {
+  if (!result.status.empty()) return result.status;
+  if (result.startTimes.empty()) return "no-schedule";
+  StartTimeArray checked = result.startTimes;
+  if (run.endMayTrail && checked.size() == static_cast<std::size_t>(project.GetNumberOfActivities()))
+    MoveEndToLastFinish(project, checked);
+  const std::string fault =
+      run.resourceFeasible ? FindScheduleFault(project, checked) : FindPrecedenceFault(project, checked);
+  return fault.empty() ? "ok" : "infeasible: " + fault;
+}
 
-  std::string status = result.status;
-  const bool hasSchedule = status.empty() && !result.startTimes.empty();
-  if (status.empty()) {
-    if (!hasSchedule) {
-      status = "no-schedule";
-    } else {
-      StartTimeArray checked = result.startTimes;
-      if (run.endMayTrail && checked.size() == static_cast<std::size_t>(project.GetNumberOfActivities()))
-        MoveEndToLastFinish(project, checked);
-      const std::string fault =
-          run.resourceFeasible ? FindScheduleFault(project, checked) : FindPrecedenceFault(project, checked);
-      status = fault.empty() ? "ok" : "infeasible: " + fault;
-    }
-  }
+void Count(const std::string& status, double ms, Totals& totals) {
   ++totals.runs;
   totals.milliseconds += ms;
   if (status.rfind("infeasible", 0) == 0) ++totals.infeasible;
   if (status == "no-schedule") ++totals.noSchedule;
   if (status.rfind("error", 0) == 0) ++totals.errors;
+}
+
+void RunOne(const std::string& fileName, const CProject& project, const BenchRun& run, const Reference* reference,
+            bool printSchedules, Totals& totals) {
+  BenchResult result;
+  std::string status;
+  const auto begin = std::chrono::steady_clock::now();
+  try {
+    result = run.run(project);
+    status = StatusOf(project, run, result);
+  } catch (const platform::SchedulingError& error) {
+    // The status keeps the code that scripts read; the reason goes to standard error.
+    result = {{}, "error " + std::to_string(error.Code()), {}, error.Reason()};
+    status = result.status;
+  } catch (const std::bad_alloc&) {
+    // The run and its check alike: what they held is free again.
+    result = {{}, "error out-of-memory", {}};
+    status = result.status;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  Count(status, ms, totals);
 
   const int n = project.GetNumberOfActivities();
+  const bool hasSchedule = result.status.empty() && !result.startTimes.empty();
   const bool ok = status == "ok";
   // A schedule of the wrong length is reported by the checker, and a run that
   // keeps no schedule (the summary's) reports its own figures: neither has a
@@ -313,6 +322,19 @@ void RunOne(const std::string& fileName, const CProject& project, const BenchRun
     std::string starts = "starts";
     for (int s : result.startTimes) starts += "\t" + std::to_string(s);
     std::printf("%s\n", starts.c_str());
+  }
+  std::fflush(stdout);
+}
+
+// The lines of the runs of a file whose text or project did not fit in memory:
+// each run ends as one that runs out of memory, with nothing known of the
+// project ("-") and no time of its own.
+void ReportUnreadForMemory(const std::string& fileName, const std::vector<BenchRun>& runs, const Reference* reference,
+                           Totals& totals) {
+  for (const BenchRun& run : runs) {
+    Count("error out-of-memory", 0, totals);
+    std::printf("%s\t-\t-\t%s\t-\t-\t%s\t-\terror out-of-memory\n", EscapedName(fileName).c_str(), run.label.c_str(),
+                reference ? reference->text.c_str() : "-");
   }
   std::fflush(stdout);
 }
@@ -344,20 +366,27 @@ int main(int argc, char** argv) {
   Totals totals;
   bool unreadable = false;
   for (const std::string& path : files) {
-    RcpReadResult read;
-    const std::optional<std::string> text = ReadWholeFile(path, read.error);
-    if (text) read = ReadRcpText(*text);
-    if (!read.project) {
-      std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, read.error).c_str());
+    const fs::path filePath(path);
+    auto found = references.find(filePath.stem().string());
+    const Reference* reference = found == references.end() ? nullptr : &found->second;
+    std::unique_ptr<CProject> project;
+    std::string why;
+    try {
+      RcpReadResult read = ReadProjectFile(path);
+      project = std::move(read.project);
+      why = std::move(read.error);
+    } catch (const std::bad_alloc&) {
+      ReportUnreadForMemory(filePath.filename().string(), runs, reference, totals);
+      continue;
+    }
+    if (!project) {
+      std::fprintf(stderr, "varnek-bench: %s\n", Refusal(path, why).c_str());
       unreadable = true;
       ++totals.errors;
       continue;
     }
-    const fs::path filePath(path);
-    auto found = references.find(filePath.stem().string());
-    const Reference* reference = found == references.end() ? nullptr : &found->second;
     for (const BenchRun& run : runs)
-      RunOne(filePath.filename().string(), *read.project, run, reference, line.options.Has("schedules"), totals);
+      RunOne(filePath.filename().string(), *project, run, reference, line.options.Has("schedules"), totals);
   }
 
   const std::string deviation =

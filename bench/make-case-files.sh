@@ -7,12 +7,23 @@
 #   nested/a/.../t     20 folders, one in the other
 #   names/             PROJECT named "new<newline>line<tab>tab\.rcp" and BAD named "bad<newline>name.rcp"
 #   deep/              PROJECT under 17 folders of 250-character names: past the longest path
+#   chain-N.rcp        N one-period activities one after the other (N = 20000, 300000)
+#   comb-500.rcp       a chain of 500 whose i-th link also follows its own tooth, a successor of
+#                      the dummy start: the layout's arcs pass 124 750 dummy nodes
 set -eu
 folder=$1 project=$2 bad=$3
 if [ -d "$folder" ]; then chmod -R u+rwx "$folder"; fi
 rm -rf "$folder"
 mkdir -p "$folder/denied/folder" "$folder/nested/a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t" "$folder/names" "$folder/deep"
 ln -s link-loop "$folder/link-loop"
+for n in 20000 300000; do
+  awk -v N=$n 'BEGIN { print N + 2, 1; print 1; print 0, 0, 1, 2
+                       for (i = 1; i <= N; i++) print 1, 1, 1, i + 2; print 0, 0, 0 }' > "$folder/chain-$n.rcp"
+done
+awk -v M=500 'BEGIN { n = 2 * M + 2; print n, 1; print 1; printf "0 0 %d", M
+                      for (i = 1; i <= M; i++) printf " %d", M + 1 + i; print ""
+                      for (i = 1; i < M; i++) print 1, 1, 1, i + 2; print 1, 1, 1, n
+                      for (i = 1; i <= M; i++) print 1, 1, 1, i + 1; print 0, 0, 0 }' > "$folder/comb-500.rcp"
 cp "$project" "$folder/denied/reference.csv"
 cp "$project" "$folder/denied.rcp"
 chmod 000 "$folder/denied/folder" "$folder/denied/reference.csv" "$folder/denied.rcp"

@@ -131,16 +131,30 @@ int CTekenView::HitTest(int x, int y) const {
   return -1;
 }
 
+CTekenView::DrawingPause::DrawingPause(CTekenView& view) : m_view(view), m_wasEnabled(view.m_drawingEnabled) {
+  m_view.m_drawingEnabled = false;
+}
+
+CTekenView::DrawingPause::~DrawingPause() {
+  if (!m_wasEnabled) return;
+  m_view.m_drawingEnabled = true;
+  m_view.Invalidate(TRUE);
+}
+
 void CTekenView::LayoutNetwork(const CProject& project) {
   m_firstLayout = false;
-  m_layout.LayoutNetwork(project);
+  try {
+    m_layout.LayoutNetwork(project);
+  } catch (...) {
+    // A layout cut short holds parts of two networks.
+    m_layout = CNetworkLayout();
+    throw;
+  }
 }
 
 void CTekenView::Relayout() {
-  m_drawingEnabled = false;
+  const DrawingPause pause(*this);
   if (const CProject* project = GetDocument()->GetActiveProject()) LayoutNetwork(*project);
-  m_drawingEnabled = true;
-  Invalidate(TRUE);
 }
 
 void CTekenView::OnRedrawProjectNetwork() { Relayout(); }

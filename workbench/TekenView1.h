@@ -30,7 +30,8 @@ class CTekenView : public CView {
   void AllocateNodeRects(int n);
   // The real activity whose last drawn box holds the point, borders included; -1 for none.
   int HitTest(int x, int y) const;
-  // Lays out the project; never changes it.
+  // Lays out the project; never changes it. A layout that fails (memory runs
+  // out) leaves none, so that nothing is drawn until the next one.
   void LayoutNetwork(const CProject& project);
   // Lays out the active project again and repaints; no paint draws meanwhile.
   void Relayout();
@@ -65,6 +66,21 @@ class CTekenView : public CView {
   const CNetworkLayout& GetLayout() const { return m_layout; }
 
  private:
+  // No paint draws while one lives, since the active project and the layout
+  // may differ in size; the view draws again and repaints when the last one
+  // ends, however its step ends.
+  class DrawingPause {
+   public:
+    explicit DrawingPause(CTekenView& view);
+    ~DrawingPause();
+    DrawingPause(const DrawingPause&) = delete;
+    DrawingPause& operator=(const DrawingPause&) = delete;
+
+   private:
+    CTekenView& m_view;
+    bool m_wasEnabled;
+  };
+
   CNetworkLayout m_layout;
   bool m_firstLayout = true;  // no layout has run yet
   bool m_drawingEnabled = true;

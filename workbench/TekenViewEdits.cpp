@@ -30,7 +30,7 @@ void CTekenView::OnLButtonDblClk(UINT flags, CPoint point) {
 // differ in size until the network is laid out again.
 void CTekenView::OnAddActivity() {
   if (GetDocument()->GetActiveProject() == nullptr) return;
-  m_drawingEnabled = false;
+  const DrawingPause pause(*this);
   AddActivity(*GetDocument());
   AllocateNodeRects(GetDocument()->GetActiveProject()->GetNumberOfActivities());
   Relayout();

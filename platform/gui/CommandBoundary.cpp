@@ -33,15 +33,33 @@ std::vector<Waiting>& WaitingForTheGate() {
 
 bool ActionsPass() { return !g_actionRunning && !g_calculating; }
 
-void RunCaught(const std::function<void()>& handler) {
+void SayInStatusBar(const std::string& text) {
+  CWinApp* app = GetApplication();
+  if (app != nullptr && app->GetMainWnd() != nullptr) app->GetMainWnd()->SetMessageText(text);
+}
+
+void RunCaught(Handler kind, const std::function<void()>& handler) {
+  if (kind == Handler::kPaint) {
+    try {
+      handler();
+      return;
+    } catch (const std::bad_alloc&) {
+      SayInStatusBar(kPaintOutOfMemoryText);
+    } catch (const std::exception& error) {
+      SayInStatusBar(std::string("The window could not be drawn: ") + error.what());
+    } catch (...) {
+      SayInStatusBar("The window could not be drawn.");
+    }
+    ++g_handlersEndedEarly;
+    return;
+  }
   try {
     handler();
     return;
   } catch (const platform::SchedulingError& error) {
     if (error.Code() == platform::kCalculationStopped) {
       // The user's own choice: said in the status bar, not in a box.
-      CWinApp* app = GetApplication();
-      if (app != nullptr && app->GetMainWnd() != nullptr) app->GetMainWnd()->SetMessageText(kCalculationStoppedText);
+      SayInStatusBar(kCalculationStoppedText);
     } else {
       std::string text = error.Reason();
       if (text.empty()) {
@@ -52,6 +70,8 @@ void RunCaught(const std::function<void()>& handler) {
       }
       ShowMessageBox(text + " No schedule was calculated.", MB_OK | MB_ICONEXCLAMATION);
     }
+  } catch (const NotEnoughMemory& error) {
+    ShowMessageBox(error.what(), MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
     ShowMessageBox("There is not enough memory to carry out this command.", MB_OK | MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {
@@ -67,12 +87,12 @@ void RunCaught(const std::function<void()>& handler) {
 bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler) {
   if (kind != Handler::kPaint && g_calculating) return false;
   if (kind != Handler::kAction) {
-    RunCaught(handler);
+    RunCaught(kind, handler);
     return true;
   }
   if (g_actionRunning) return false;
   g_actionRunning = true;
-  RunCaught(handler);
+  RunCaught(kind, handler);
   g_actionRunning = false;
   ResumeIfActionsPass();
   return true;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <new>
+#include <string>
+#include <utility>
 
 #include "platform/gui/GuiLayer.h"
 
@@ -10,8 +13,22 @@ namespace platform::gui {
 
 // The status-bar text of a calculation the user stopped.
 constexpr const char kCalculationStoppedText[] = "Calculation stopped: the project is as it was.";
+// The status-bar text of a paint that ran out of memory.
+constexpr const char kPaintOutOfMemoryText[] = "There is not enough memory to draw this window.";
 // The status-bar text of a command dropped because another one still runs.
 constexpr const char kCommandDroppedText[] = "The command was not carried out: another command was still in progress.";
+
+// Running out of memory where the program can say what could not be done: the
+// gate shows these words ("There is not enough memory to open the file
+// x.rcp.") in place of its own.
+class NotEnoughMemory : public std::bad_alloc {
+ public:
+  explicit NotEnoughMemory(std::string text) : m_text(std::move(text)) {}
+  const char* what() const noexcept override { return m_text.c_str(); }
+
+ private:
+  std::string m_text;
+};
 
 // What a handler is, which decides when the command boundary lets it run.
 enum class Handler {
@@ -33,7 +50,9 @@ enum class Handler {
 // toolkit: a procedure's error (with its reason in words where it has one),
 // running out of memory and any other failure end the handler with a warning
 // to the user instead; a calculation the user stopped ends it with a line in
-// the status bar. Returns false when the handler was dropped.
+// the status bar, and so does a paint that fails: a box over the window would
+// uncover it again when it closes, and the paint would fail once more. Returns
+// false when the handler was dropped.
 bool RunAtCommandBoundary(Handler kind, const std::function<void()>& handler);
 // How many handlers the gate has ended early so far, by a failure or a stop.
 int HandlersEndedEarly();

@@ -1,7 +1,10 @@
 #include "platform/gui/DocTemplate.h"
 
 #include <algorithm>
+#include <new>
+#include <string>
 
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/MDIChildWnd.h"
 #include "platform/gui/MDIFrameWnd.h"
@@ -101,8 +104,19 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* pathName, BOOL makeVisible
     } else {
       loaded = document->OnOpenDocument(pathName) != FALSE;
     }
+    if (loaded) {
+      if (pathName != nullptr) document->SetPathName(pathName);
+      // The views' first update (the network's layout) belongs to the opening.
+      InitialUpdateFrame(frame, document, makeVisible);
+    }
+  } catch (const std::bad_alloc&) {
+    // A file too large for the memory left may open another time; what was
+    // open stays as it was.
+    document->OnCloseDocument();
+    if (pathName == nullptr) throw;
+    throw platform::gui::NotEnoughMemory(std::string("There is not enough memory to open the file ") + pathName + ".");
   } catch (...) {
-    // A failure while loading leaves no half-made document behind.
+    // A failure while opening leaves no half-made document behind.
     document->OnCloseDocument();
     throw;
   }
@@ -110,11 +124,6 @@ CDocument* CDocTemplate::OpenDocumentFile(const char* pathName, BOOL makeVisible
     document->OnCloseDocument();
     return nullptr;
   }
-  if (pathName == nullptr) {
-    ++m_untitledCount;  // only a new document that was made uses up its number
-  } else {
-    document->SetPathName(pathName);
-  }
-  InitialUpdateFrame(frame, document, makeVisible);
+  if (pathName == nullptr) ++m_untitledCount;  // only a new document that was made uses up its number
   return document;
 }

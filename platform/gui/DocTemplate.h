@@ -27,7 +27,9 @@ class CDocTemplate : public CCmdTarget {
   BOOL GetDocString(std::string& value, DocStringIndex index) const;
 
   // Opens a document in a new window: a new empty document when path is null.
-  // Null when the document could not be made; then nothing of it is left.
+  // Null when the document could not be made; then nothing of it is left, also
+  // when an exception leaves: running out of memory while a file opens leaves
+  // as platform::gui::NotEnoughMemory, which names the file.
   CDocument* OpenDocumentFile(const char* pathName, BOOL makeVisible = TRUE);
   // A new document window on the document, with a view of the template's class.
   CFrameWnd* CreateNewFrame(CDocument* document, CFrameWnd* other);

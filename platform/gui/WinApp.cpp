@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "platform/gui/CommandBoundary.h"
 #include "platform/gui/DocTemplate.h"
 #include "platform/gui/Document.h"
 #include "platform/gui/FileDialog.h"
@@ -91,8 +92,16 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     case CCommandLineInfo::FileNew:
       OnFileNew();
       return TRUE;
-    case CCommandLineInfo::FileOpen:
-      return OpenDocumentFile(info.m_strFileName.c_str()) != nullptr;
+    case CCommandLineInfo::FileOpen: {
+      // Opened as by File > Open. A file that cannot be read or is refused
+      // ends the start; one that fails otherwise (memory runs out) is said in
+      // a box as in a command, and the start goes on without it.
+      const int endedEarly = platform::gui::HandlersEndedEarly();
+      CDocument* document = nullptr;
+      platform::gui::RunAtCommandBoundary(platform::gui::Handler::kAction,
+                                          [&] { document = OpenDocumentFile(info.m_strFileName.c_str()); });
+      return document != nullptr || platform::gui::HandlersEndedEarly() != endedEarly;
+    }
     case CCommandLineInfo::FileNothing:
       return TRUE;
   }
@@ -132,6 +141,8 @@ void CWinApp::OnOpenRecentFile(UINT id) {
   const std::vector<std::string>& files = m_recentFiles->GetFiles();
   if (index < 0 || index >= static_cast<int>(files.size())) return;
   const std::string path = files[index];
+  // Only a file that cannot be read or is refused leaves the list: one that
+  // ran out of memory leaves by exception and may open another time.
   if (OpenDocumentFile(path.c_str()) == nullptr) m_recentFiles->Remove(index);
 }
 

@@ -77,11 +77,21 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Runs the program with the environment of `display`, under a file-size limit
-// of `fileSizeLimit` bytes when one is given, and collects its standard error;
-// a program that outlasts kSecondsAllowed is killed.
-Ended RunProgram(std::vector<std::string> command, Display display, std::optional<rlim_t> fileSizeLimit) {
+// A limit of the child process: RLIMIT_FSIZE or RLIMIT_AS, in bytes.
+struct Limit {
+  int resource;
+  rlim_t bytes;
+};
+
+// Runs the program with the environment of `display`, under `limit` when one
+// is given, and collects its standard error; a program that outlasts
+// kSecondsAllowed is killed.
+Ended RunProgram(std::vector<std::string> command, Display display, std::optional<Limit> limit) {
   std::vector<std::string> environment = EnvironmentFor(display);
+  // One arena for every thread: the C library otherwise sets aside 64 MiB of
+  // address space per thread, as much as a project needs, and a toolkit
+  // thread that cannot start leaves the program waiting for it.
+  if (limit && limit->resource == RLIMIT_AS) environment.push_back("MALLOC_ARENA_MAX=1");
   const std::vector<char*> argv = Pointers(command);
   const std::vector<char*> envp = Pointers(environment);
   int channel[2];
@@ -98,9 +108,9 @@ Ended RunProgram(std::vector<std::string> command, Display display, std::optiona
     ::dup2(null, STDIN_FILENO);
     ::dup2(null, STDOUT_FILENO);
     ::dup2(channel[1], STDERR_FILENO);
-    if (fileSizeLimit) {
-      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (limit) {
+      const rlimit value{limit->bytes, limit->bytes};
+      ::setrlimit(limit->resource, &value);
     }
     ::execve(argv[0], argv.data(), envp.data());
     const char failed[] = "the program could not be started\n";
@@ -160,9 +170,11 @@ struct Case {
   const char* name;
   const char* program;
   Display display;
-  std::optional<rlim_t> fileSizeLimit;
+  std::optional<Limit> limit;
   const char* how;
   bool picture;  // the screenshot tool leaves its picture
+  // The project opened: a chain of this many activities, or the small one.
+  int chainLength = 0;
 };
 
 // Names the case in CTest's listing.
@@ -173,7 +185,6 @@ class ProgramStart : public testing::TestWithParam<Case> {
   ProgramStart() {
     std::string pattern = (fs::temp_directory_path() / "varnek-program-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) m_directory = pattern;
-    std::ofstream(m_directory / "small.rcp") << kSmallProject;
   }
   ~ProgramStart() override { fs::remove_all(m_directory); }
 
@@ -184,18 +195,34 @@ class ProgramStart : public testing::TestWithParam<Case> {
 // run it without one, and ends with status 1; on the offscreen platform the
 // screenshot tool renders, and ends also when its main window refuses to
 // close; under a file-size limit that its picture exceeds, it fails in words
-// and leaves no file cut short. No sanitizer report in any.
+// and leaves no file cut short; with a project too large for its address
+// space, it says so, pictures the main window without it and ends with status
+// 3. No sanitizer report in any.
 TEST_P(ProgramStart, EndsAsItShould) {
   const Case& c = GetParam();
+#ifdef __SANITIZE_ADDRESS__
+  if (c.limit && c.limit->resource == RLIMIT_AS) GTEST_SKIP() << "the address sanitizer needs more address space";
+#endif
   ASSERT_FALSE(m_directory.empty());
   const std::string program = c.program;
   const bool screenshot = program == VARNEK_SCREENSHOT_PROGRAM;
   const fs::path picture = m_directory / "shot.png";
+  const fs::path project = m_directory / (c.chainLength > 0 ? "chain.rcp" : "small.rcp");
+  {
+    std::ofstream text(project);
+    if (c.chainLength == 0) {
+      text << kSmallProject;
+    } else {
+      text << c.chainLength + 2 << " 1\n1\n0 0 1 2\n";
+      for (int i = 1; i <= c.chainLength; ++i) text << "1 1 1 " << i + 2 << '\n';
+      text << "0 0 0\n";
+    }
+  }
   std::vector<std::string> command{program};
   if (screenshot) command.push_back(picture.string());
-  command.push_back((m_directory / "small.rcp").string());
+  command.push_back(project.string());
 
-  const Ended ended = RunProgram(command, c.display, c.fileSizeLimit);
+  const Ended ended = RunProgram(command, c.display, c.limit);
   EXPECT_EQ(ended.how, c.how) << ended.errors;
   EXPECT_EQ(ended.errors.find("Sanitizer"), std::string::npos) << ended.errors;
   EXPECT_EQ(ended.errors.find("runtime error"), std::string::npos) << ended.errors;
@@ -207,11 +234,17 @@ TEST_P(ProgramStart, EndsAsItShould) {
     EXPECT_NE(ended.errors.find("scripts/screenshot"), std::string::npos) << ended.errors;
     EXPECT_EQ(std::count(ended.errors.begin(), ended.errors.end(), '\n'), 1) << ended.errors;
   }
-  if (c.fileSizeLimit) {
+  if (c.limit && c.limit->resource == RLIMIT_FSIZE) {
     EXPECT_NE(ended.errors.find("larger than the size allowed"), std::string::npos) << ended.errors;
   }
+  if (c.limit && c.limit->resource == RLIMIT_AS) {
+    EXPECT_NE(ended.errors.find("message box: There is not enough memory to open the file " + project.string() + ".\n"),
+              std::string::npos)
+        << ended.errors;
+  }
+  const std::string projectName = project.filename().string();
   const std::set<std::string> expected =
-      c.picture ? std::set<std::string>{"shot.png", "small.rcp"} : std::set<std::string>{"small.rcp"};
+      c.picture ? std::set<std::string>{"shot.png", projectName} : std::set<std::string>{projectName};
   EXPECT_EQ(FilesIn(m_directory), expected);
   if (c.picture) {
     EXPECT_TRUE(IsPng(picture));
@@ -227,10 +260,14 @@ const Case kCases[] = {
     {"ScreenshotOnADisplayWithoutServer", VARNEK_SCREENSHOT_PROGRAM, Display::kWithoutServer, std::nullopt, "status 1",
      false},
     {"ScreenshotOffscreen", VARNEK_SCREENSHOT_PROGRAM, Display::kOffscreen, std::nullopt, "status 0", true},
-    {"ScreenshotUnderAOneBlockFileSizeLimit", VARNEK_SCREENSHOT_PROGRAM, Display::kOffscreen, rlim_t{1024}, "status 1",
-     false},
+    {"ScreenshotUnderAOneBlockFileSizeLimit", VARNEK_SCREENSHOT_PROGRAM, Display::kOffscreen, Limit{RLIMIT_FSIZE, 1024},
+     "status 1", false},
     {"ScreenshotWhileTheMainWindowRefusesToClose", VARNEK_SCREENSHOT_PROGRAM,
      Display::kOffscreenMainWindowRefusesToClose, std::nullopt, "status 0", true},
+    // The program takes about 150 MB of address space, the chain's text 27 MB
+    // and its project and layout more than 1 GB.
+    {"ScreenshotOfAProjectBeyondTheAddressSpace", VARNEK_SCREENSHOT_PROGRAM, Display::kOffscreen,
+     Limit{RLIMIT_AS, rlim_t{400} << 20}, "status 3", true, 2000000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, testing::ValuesIn(kCases),

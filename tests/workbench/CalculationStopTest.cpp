@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <functional>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -244,6 +245,17 @@ TEST_F(WorkbenchTest, AStopIsSaidInTheStatusBarAndAReasonInWordsInTheBox) {
                 "The search ran out of room. No schedule was calculated.",
                 "The scheduling procedure stopped with internal error 5. No schedule was calculated."}));
   EXPECT_EQ(platform::gui::HandlersEndedEarly(), endedEarly + 3);
+}
+
+// A paint that fails says so in the status bar: a box over its window would
+// uncover the window again when it closes, and the paint would fail again.
+TEST_F(WorkbenchTest, APaintThatFailsIsSaidInTheStatusBarNotInABox) {
+  ASSERT_TRUE(Start());
+  const int endedEarly = platform::gui::HandlersEndedEarly();
+  platform::gui::RunAtCommandBoundary(platform::gui::Handler::kPaint, [] { throw std::bad_alloc(); });
+  EXPECT_TRUE(m_boxes.Entries().empty());
+  EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(0), platform::gui::kPaintOutOfMemoryText);
+  EXPECT_EQ(platform::gui::HandlersEndedEarly(), endedEarly + 1);
 }
 
 namespace {

@@ -1,4 +1,6 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "ChildProcess.h"
 #include "WorkbenchFixture.h"
 #include "core/RcpFile.h"
 #include "platform/Trace.h"
@@ -146,6 +149,71 @@ TEST_F(WorkbenchTest, RecentFilesSurviveARestartAndAFailingEntryIsRemoved) {
   EXPECT_TRUE(Frame()->ExecuteCommand(ID_FILE_MRU_FILE1 + 1));
   ASSERT_TRUE(m_app->HasOpenDocument());
   EXPECT_EQ(m_app->GetOpenDocument()->GetPathName(), paths[1]);
+}
+
+namespace {
+
+// A chain of `n` one-period activities, each requiring the availability 1.
+std::string ChainText(int n) {
+  std::string text = std::to_string(n + 2) + " 1\n1\n0 0 1 2\n";
+  for (int i = 1; i <= n; ++i) text += "1 1 1 " + std::to_string(i + 2) + "\n";
+  return text + "0 0 0\n";
+}
+
+// Lets the process's address space grow by `bytes` from its size now.
+bool LimitAddressSpaceGrowth(rlim_t bytes) {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  if (!(statm >> pages)) return false;
+  const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + bytes;
+  const rlimit value{limit, limit};
+  return ::setrlimit(RLIMIT_AS, &value) == 0;
+}
+
+}  // namespace
+
+// A project too large for the memory left opens neither from File > Open, nor
+// from the recent-file list, nor from the command line: a box says so each
+// time, nothing of it stays open, its entry stays in the list, to open once
+// more memory is free, and the start goes on. A small project opens after it.
+TEST_F(WorkbenchTest, AProjectBeyondTheMemoryLeftIsSaidInABoxWhereverItComesFrom) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer needs more address space than any limit that shows this";
+#endif
+  // Its text alone takes 13 MB, its project many times the 64 MiB left.
+  const std::string chain = WriteFile("chain.rcp", ChainText(1000000));
+  const std::string small = WriteFile("small.rcp", kSmallProject);
+  const std::string told = InChildProcess([&] {
+    std::string seen;
+    const auto look = [&](const std::string& how) {
+      seen += how + ": " + std::to_string(m_boxes.Texts().size()) +
+              " boxes, the last: " + (m_boxes.Texts().empty() ? std::string("none") : m_boxes.Texts().back()) +
+              (m_app->HasOpenDocument() ? " open" : " none open") + ", windows " +
+              std::to_string(Frame()->GetChildren().size()) + ", recent";
+      for (const std::string& file : m_app->GetRecentFileList()->GetFiles()) seen += " " + file;
+      seen += "\n";
+    };
+    if (!Start()) return std::string("no start");
+    m_app->GetRecentFileList()->Add(small);
+    m_app->GetRecentFileList()->Add(chain);
+    if (!LimitAddressSpaceGrowth(rlim_t{64} << 20)) return std::string("no limit");
+    m_files.QueueAnswer(chain);
+    Frame()->ExecuteCommand(ID_FILE_OPEN);
+    look("File > Open");
+    Frame()->ExecuteCommand(ID_FILE_MRU_FILE1);
+    look("recent file");
+    Stop();
+    look(Start({chain}) ? "command line" : "command line, no start");
+    m_files.QueueAnswer(small);
+    Frame()->ExecuteCommand(ID_FILE_OPEN);
+    look("then small.rcp");
+    return seen;
+  });
+  const std::string box = "the last: There is not enough memory to open the file " + chain + ".";
+  EXPECT_EQ(told, "File > Open: 1 boxes, " + box + " none open, windows 0, recent " + chain + " " + small +
+                      "\nrecent file: 2 boxes, " + box + " none open, windows 0, recent " + chain + " " + small +
+                      "\ncommand line: 3 boxes, " + box + " none open, windows 0, recent " + chain + " " + small +
+                      "\nthen small.rcp: 3 boxes, " + box + " open, windows 1, recent " + small + " " + chain + "\n");
 }
 
 TEST_F(WorkbenchTest, RecentFileMenuShowsAGreyedPlaceholderWhenEmpty) {

@@ -47,8 +47,10 @@ class CSTCScheduleGenerator : public CScheduleGenerator {
 
  private:
   // The criticality of every activity for the start times s (internal
-  // numbering): fills keys (key 0 for the dummy start) and returns the total.
-  static double ComputeCriticalities(const CSTCHelperClass& helper, const std::vector<int>& s, std::vector<int>& keys);
+  // numbering): fills keys, 1000 times each criticality truncated (key 0 for
+  // the dummy start), and returns the total.
+  static double ComputeCriticalities(const CSTCHelperClass& helper, const std::vector<int>& s,
+                                     std::vector<long long>& keys);
   void Propagate(int j, const std::vector<int>& buffers, std::vector<int>& s) const;
   StartTimeArray Finish(const std::vector<int>& s, double total, const std::vector<int>& buffers);
 

@@ -76,20 +76,33 @@ double CSTCScheduleGenerator::ComputeTotalCriticality(const CSTCHelperClass& hel
   return ComputeCriticalities(helper, s, keys);
 }
 
-// Moves the activities after j in the baseline order as far as j's new start
-// and the buffers demand. Activities that start before j's baseline finish
-// cannot follow j and are skipped.
-void CSTCScheduleGenerator::Propagate(int j, const std::vector<int>& buffers, std::vector<int>& s) const {
+// Starts j one period later and moves the activities after it in the
+// baseline order as far as the buffers demand; activities that start before
+// j's baseline finish cannot follow j and are skipped. False as soon as a start
+// would pass the deadline: every activity leads to the end, which would then
+// pass it as well. The starts are summed in 64 bits, as they may pass the int
+// range under a deadline of INT_MAX.
+bool CSTCScheduleGenerator::DelayForBuffer(int j, const std::vector<int>& buffers, std::vector<int>& s) const {
   const CSTCHelperClass& helper = *m_helper;
   const int n = helper.GetNumberOfActivities();
+  if (s[j] >= m_deadline) return false;
+  ++s[j];
+  // A buffer in front of the dummy end moves only the end.
+  if (j == n - 1) return true;
   const std::vector<int>& order = helper.GetBaselineOrder();
   const int finish = helper.GetBaselineStart(j) + helper.GetDuration(j);
   for (int p = helper.GetBaselinePosition(j) + 1; p < n; ++p) {
     const int v = order[p];
     if (helper.GetBaselineStart(v) < finish) continue;
-    for (int u : helper.GetPredecessors(v)) s[v] = std::max(s[v], s[u] + helper.GetDuration(u) + buffers[v]);
-    for (int u : helper.GetFlowPredecessors(v)) s[v] = std::max(s[v], s[u] + helper.GetDuration(u) + buffers[v]);
+    for (const std::vector<int>* predecessors : {&helper.GetPredecessors(v), &helper.GetFlowPredecessors(v)}) {
+      for (int u : *predecessors) {
+        const long long start = static_cast<long long>(s[u]) + helper.GetDuration(u) + buffers[v];
+        if (start > m_deadline) return false;
+        s[v] = std::max(s[v], static_cast<int>(start));
+      }
+    }
   }
+  return true;
 }
 
 StartTimeArray CSTCScheduleGenerator::GenerateSchedule(const CProject*) {
@@ -129,10 +142,8 @@ StartTimeArray CSTCScheduleGenerator::GenerateSchedule(const CProject*) {
         return Finish(s, total, buffers);
       }
       m_progress.KeepInformed();
-      ++s[j];
       ++buffers[j];
-      if (j != end) Propagate(j, buffers, s);
-      if (s[end] > m_deadline) {
+      if (!DelayForBuffer(j, buffers, s) || s[end] > m_deadline) {
         s = backup;
         --buffers[j];
         if (s[end] > m_deadline) throw platform::SchedulingError(kSTCInconsistent);

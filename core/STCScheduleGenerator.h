@@ -51,7 +51,7 @@ class CSTCScheduleGenerator : public CScheduleGenerator {
   // the dummy start), and returns the total.
   static double ComputeCriticalities(const CSTCHelperClass& helper, const std::vector<int>& s,
                                      std::vector<long long>& keys);
-  void Propagate(int j, const std::vector<int>& buffers, std::vector<int>& s) const;
+  bool DelayForBuffer(int j, const std::vector<int>& buffers, std::vector<int>& s) const;
   StartTimeArray Finish(const std::vector<int>& s, double total, const std::vector<int>& buffers);
 
   int m_deadline = 0;

@@ -440,6 +440,21 @@ TEST(STCScheduleGenerator, AKeyBeyondTheIntRangeIsTriedFirst) {
   EXPECT_EQ(result, expected);
 }
 
+// Under a deadline of INT_MAX a baseline that ends there takes no buffer:
+// neither in front of the end, which stands at the deadline, nor in front of
+// 2, which would take the end one period past it, beyond the int range.
+TEST(STCScheduleGenerator, NoStartPassesADeadlineOfTheLargestInt) {
+  const std::vector<RobustData> robust{{0, 0, 0, 0}, {1, 1, 1, 2}, {1, 1, 1, 2}, {1, 0, 0, 0}};
+  auto project = WithRobustData(MakeProject({0, 1, 1, 0}, {{1}, {2}, {3}, {}}), robust);
+  const StartTimeArray baseline{0, INT_MAX - 2, INT_MAX - 1, INT_MAX};
+  CSTCScheduleGenerator generator;
+  generator.SetDeadline(INT_MAX);
+  generator.SetHelper(Analyse(*project, baseline));
+  platform::TraceCapture trace;
+  EXPECT_EQ(generator.GenerateSchedule(project.get()), baseline);
+  EXPECT_EQ(trace.Text(), "deadline = 2147483647\nremaining candidates have zero STC\n");
+}
+
 TEST(STCOnJ30Sample, FlowsMeetEveryRequirementAndBuffersKeepTheNetwork) {
   for (const std::string& name : SampleOfJ30()) {
     auto project = ReadJ30(name);

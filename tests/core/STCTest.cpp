@@ -407,10 +407,10 @@ TEST(STCScheduleGenerator, EqualKeysGoInActivityOrder) {
 // criticality gives 2 147 500 000, beyond the int range. Every activity is a
 // transitive predecessor of the end, so 21 475 one-period activities without
 // slack (a = c = 1, b = 2) show it, the fewest that can; side by side, as a
-// star, they hold n transitive pairs where a chain would hold n²/2. The end's
-// key, the only one above 0, is tried first, and the buffer in front of the
-// end that a deadline one period later admits takes its criticality to 0.
-// (The analysis holds n x n distances, 1.8 GB here.)
+// star, they hold about 2n transitive pairs where a chain would hold n²/2.
+// The end's key, the only one above 0, is tried first, and the buffer in front
+// of the end that a deadline one period later admits takes its criticality to
+// 0. (The analysis holds n x n distances, 1.8 GB here.)
 TEST(STCScheduleGenerator, AKeyBeyondTheIntRangeIsTriedFirst) {
   const int real = 21475;
   const int n = real + 2;

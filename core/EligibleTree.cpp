@@ -23,7 +23,7 @@ std::uint32_t Mix(int activity) {
 const EligibleTree::Record EligibleTree::kBeforeAll{INT_MIN, -1};
 
 EligibleTree::EligibleTree(const CProject* project)
-    : m_project(project), m_K(project->GetNumberOfResources()), m_stride(5 + 2 * m_K) {
+    : m_project(project), m_K(project->GetNumberOfResources()), m_stride(5 + 2 * static_cast<std::size_t>(m_K)) {
   // At most one record per activity is held, so the nodes never move: the
   // references taken while the tree is rearranged stay valid, and memory is
   // only touched as far as records are held.

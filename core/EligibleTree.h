@@ -72,7 +72,7 @@ class EligibleTree {
 
   const CProject* m_project;
   int m_K;
-  int m_stride;
+  std::size_t m_stride;  // ints per node: 5 + 2K, beyond the int range for K > 1 073 741 821
   std::vector<int> m_nodes;
   std::vector<int> m_unused;  // nodes freed by Remove, taken again by Add
   int m_root = kNoNode;

@@ -198,7 +198,8 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
   // borrow ever leaves a field, 64-bit arithmetic gives every field the
   // value the 32-bit words would hold, with half the operations.
   const PackedLayout layout = PackCapacities(availabilities, sums);
-  m_P = (layout.words + 1) / 2;
+  // Half the words, rounded up, without passing the int range at K = INT_MAX.
+  m_P = layout.words / 2 + layout.words % 2;
   auto half = [](int word) { return (word % 2) * 32; };
   m_capacity.assign(m_P, 0);
   m_guard.assign(m_P, 0);

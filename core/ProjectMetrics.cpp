@@ -9,8 +9,9 @@
 // without real activities or without requirements give infinity or NaN.
 
 double CProject::GetCoefficientOfNetworkComplexity() const {
-  // Arcs out of the start and into the end are not counted.
-  int arcs = 0;
+  // Arcs out of the start and into the end are not counted. In 64 bits, as a
+  // file may hold more than 2^31 arcs.
+  long long arcs = 0;
   for (int i = 1; i <= m_n - 2; ++i)
     if (!m_successors[i].empty() && m_successors[i][0] != m_n - 1) arcs += GetNumberOfSuccessors(i);
   return static_cast<double>(arcs) / static_cast<double>(m_n - 2);
@@ -51,11 +52,12 @@ long long CProject::CountTransitivePrecedences() const {
 }
 
 double CProject::GetResourceFactor() const {
-  int used = 0;
+  // In 64 bits: (n - 2)K pairs pass the int range beyond 2^31 requirements.
+  long long used = 0;
   for (int i = 1; i <= m_n - 2; ++i)
     for (int k = 0; k < m_K; ++k)
       if (m_requirements[i][k] > 0) ++used;
-  return static_cast<double>(used) / static_cast<double>((m_n - 2) * m_K);
+  return static_cast<double>(used) / static_cast<double>(static_cast<long long>(m_n - 2) * m_K);
 }
 
 double CProject::GetResourceStrength(int k) const {

@@ -261,14 +261,15 @@ void CSTCHelperClass::SimulateMakespans() {
   int horizon = 0;
   for (int b : m_maximumDurations) horizon += b;
 
-  // The predecessors over direct and flow arcs, by baseline position.
-  std::vector<int> first(n + 1, 0);
+  // The predecessors over direct and flow arcs, by baseline position; a wide
+  // network can hold more than 2^31 of them.
+  std::vector<std::size_t> first(n + 1, 0);
   std::vector<int> arcs;
   for (int p = 0; p < n; ++p) {
     const int j = m_baselineOrder[p];
     arcs.insert(arcs.end(), m_predecessors[j].begin(), m_predecessors[j].end());
     arcs.insert(arcs.end(), m_flowPredecessors[j].begin(), m_flowPredecessors[j].end());
-    first[p + 1] = static_cast<int>(arcs.size());
+    first[p + 1] = arcs.size();
   }
 
   std::vector<int> makespans;
@@ -295,7 +296,7 @@ void CSTCHelperClass::SimulateMakespans() {
     }
     for (int p = 0; p < n; ++p) {
       int start = 0;
-      for (int e = first[p]; e < first[p + 1]; ++e) start = std::max(start, starts[arcs[e]] + sampled[arcs[e]]);
+      for (std::size_t e = first[p]; e < first[p + 1]; ++e) start = std::max(start, starts[arcs[e]] + sampled[arcs[e]]);
       starts[m_baselineOrder[p]] = start;
     }
     const int makespan = starts[n - 1];

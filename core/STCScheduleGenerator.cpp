@@ -1,13 +1,31 @@
 #include "core/STCScheduleGenerator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "core/Utilities.h"
 #include "platform/SchedulingError.h"
 #include "platform/StableSort.h"
 #include "platform/Trace.h"
+
+namespace {
+
+// A buffering candidate: its key, 1000 times its criticality truncated, and its
+// activity. The key takes 64 bits: a weight of 100 over more than 21 474
+// transitive predecessors passes the int range.
+struct Candidate {
+  long long key;
+  int activity;
+};
+
+// Largest key first; the elements sorted are pointers to candidates.
+int CompareKeyDescending(const void* a, const void* b) {
+  const long long x = (*static_cast<const Candidate* const*>(a))->key;
+  const long long y = (*static_cast<const Candidate* const*>(b))->key;
+  if (x == y) return 0;
+  return y < x ? -1 : 1;
+}
+
+}  // namespace
 
 double CSTCScheduleGenerator::TriangularDistribution(int x, int a, int c, int b) {
   if (x <= c) {
@@ -25,7 +43,7 @@ double CSTCScheduleGenerator::TriangularDistribution(int x, int a, int c, int b)
 }
 
 double CSTCScheduleGenerator::ComputeCriticalities(const CSTCHelperClass& helper, const std::vector<int>& s,
-                                                   std::vector<int>& keys) {
+                                                   std::vector<long long>& keys) {
   const int n = helper.GetNumberOfActivities();
   double total = 0.0;
   keys[0] = 0;
@@ -42,7 +60,7 @@ double CSTCScheduleGenerator::ComputeCriticalities(const CSTCHelperClass& helper
                                           helper.GetMaximumDuration(u));
     }
     const double criticality = helper.GetWeight(j) * sum;
-    keys[j] = static_cast<int>(1000.0 * criticality);
+    keys[j] = static_cast<long long>(1000.0 * criticality);
     total += criticality;
   }
   return total;
@@ -54,24 +72,37 @@ double CSTCScheduleGenerator::ComputeTotalCriticality(const CSTCHelperClass& hel
   if (static_cast<int>(startTimes.size()) != n) throw platform::SchedulingError(kSTCInconsistent);
   std::vector<int> s(n);
   for (int i = 0; i < n; ++i) s[i] = startTimes[helper.GetOldNumber(i)];
-  std::vector<int> keys(n);
+  std::vector<long long> keys(n);
   return ComputeCriticalities(helper, s, keys);
 }
 
-// Moves the activities after j in the baseline order as far as j's new start
-// and the buffers demand. Activities that start before j's baseline finish
-// cannot follow j and are skipped.
-void CSTCScheduleGenerator::Propagate(int j, const std::vector<int>& buffers, std::vector<int>& s) const {
+// Starts j one period later and moves the activities after it in the
+// baseline order as far as the buffers demand; activities that start before
+// j's baseline finish cannot follow j and are skipped. False as soon as a start
+// would pass the deadline: every activity leads to the end, which would then
+// pass it as well. The starts are summed in 64 bits, as they may pass the int
+// range under a deadline of INT_MAX.
+bool CSTCScheduleGenerator::DelayForBuffer(int j, const std::vector<int>& buffers, std::vector<int>& s) const {
   const CSTCHelperClass& helper = *m_helper;
   const int n = helper.GetNumberOfActivities();
+  if (s[j] >= m_deadline) return false;
+  ++s[j];
+  // A buffer in front of the dummy end moves only the end.
+  if (j == n - 1) return true;
   const std::vector<int>& order = helper.GetBaselineOrder();
   const int finish = helper.GetBaselineStart(j) + helper.GetDuration(j);
   for (int p = helper.GetBaselinePosition(j) + 1; p < n; ++p) {
     const int v = order[p];
     if (helper.GetBaselineStart(v) < finish) continue;
-    for (int u : helper.GetPredecessors(v)) s[v] = std::max(s[v], s[u] + helper.GetDuration(u) + buffers[v]);
-    for (int u : helper.GetFlowPredecessors(v)) s[v] = std::max(s[v], s[u] + helper.GetDuration(u) + buffers[v]);
+    for (const std::vector<int>* predecessors : {&helper.GetPredecessors(v), &helper.GetFlowPredecessors(v)}) {
+      for (int u : *predecessors) {
+        const long long start = static_cast<long long>(s[u]) + helper.GetDuration(u) + buffers[v];
+        if (start > m_deadline) return false;
+        s[v] = std::max(s[v], static_cast<int>(start));
+      }
+    }
   }
+  return true;
 }
 
 StartTimeArray CSTCScheduleGenerator::GenerateSchedule(const CProject*) {
@@ -84,37 +115,35 @@ StartTimeArray CSTCScheduleGenerator::GenerateSchedule(const CProject*) {
   for (int i = 0; i < n; ++i) s[i] = helper.GetBaselineStart(i);
   platform::Trace("deadline = %d\n", m_deadline);
 
-  std::vector<int> keys(n);
+  std::vector<long long> keys(n);
   double total = ComputeCriticalities(helper, s, keys);
   m_initialTotal = total;
-  // Candidate records {key, activity}, rebuilt in activity order after every
-  // accepted buffer so that the stable sort keeps equal keys in that order.
-  std::vector<std::array<int, 2>> records(n);
+  // Candidate records, rebuilt in activity order after every accepted buffer
+  // so that the stable sort keeps equal keys in that order.
+  std::vector<Candidate> records(n);
   for (int i = 0; i < n; ++i) records[i] = {keys[i], i};
-  std::vector<int*> candidates(n);
+  std::vector<const Candidate*> candidates(n);
   std::vector<int> buffers(n, 0);
   std::vector<int> backup;
-  std::vector<int> newKeys(n);
+  std::vector<long long> newKeys(n);
   const long long baselineMakespan = s[end];
   const long long room = std::max(1LL, m_deadline - baselineMakespan);
   m_progress.Start();
 
   for (;;) {
-    for (int i = 0; i < n; ++i) candidates[i] = records[i].data();
-    platform::StableSort(candidates, CompareFirstDescending);
+    for (int i = 0; i < n; ++i) candidates[i] = &records[i];
+    platform::StableSort(candidates, CompareKeyDescending);
     backup = s;
     bool accepted = false;
-    for (const int* candidate : candidates) {
-      const int j = candidate[1];
-      if (candidate[0] == 0) {
+    for (const Candidate* candidate : candidates) {
+      const int j = candidate->activity;
+      if (candidate->key == 0) {
         platform::Trace("remaining candidates have zero STC\n");
         return Finish(s, total, buffers);
       }
       m_progress.KeepInformed();
-      ++s[j];
       ++buffers[j];
-      if (j != end) Propagate(j, buffers, s);
-      if (s[end] > m_deadline) {
+      if (!DelayForBuffer(j, buffers, s) || s[end] > m_deadline) {
         s = backup;
         --buffers[j];
         if (s[end] > m_deadline) throw platform::SchedulingError(kSTCInconsistent);

@@ -47,9 +47,11 @@ class CSTCScheduleGenerator : public CScheduleGenerator {
 
  private:
   // The criticality of every activity for the start times s (internal
-  // numbering): fills keys (key 0 for the dummy start) and returns the total.
-  static double ComputeCriticalities(const CSTCHelperClass& helper, const std::vector<int>& s, std::vector<int>& keys);
-  void Propagate(int j, const std::vector<int>& buffers, std::vector<int>& s) const;
+  // numbering): fills keys, 1000 times each criticality truncated (key 0 for
+  // the dummy start), and returns the total.
+  static double ComputeCriticalities(const CSTCHelperClass& helper, const std::vector<int>& s,
+                                     std::vector<long long>& keys);
+  bool DelayForBuffer(int j, const std::vector<int>& buffers, std::vector<int>& s) const;
   StartTimeArray Finish(const std::vector<int>& s, double total, const std::vector<int>& buffers);
 
   int m_deadline = 0;

@@ -157,8 +157,8 @@ void CTSScheduleGenerator::BuildPrecedenceSets() {
   m_predecessorSets.assign(static_cast<std::size_t>(m_n) * m_words, 0);
   m_successorSets.assign(static_cast<std::size_t>(m_n) * m_words, 0);
   for (int a = 0; a < m_n; ++a) {
-    for (int p : m_predecessors[a]) m_predecessorSets[a * m_words + p / 32] |= BitMask(p % 32);
-    for (int s : m_successors[a]) m_successorSets[a * m_words + s / 32] |= BitMask(s % 32);
+    for (int p : m_predecessors[a]) SetOf(m_predecessorSets, a)[p / 32] |= BitMask(p % 32);
+    for (int s : m_successors[a]) SetOf(m_successorSets, a)[s / 32] |= BitMask(s % 32);
   }
 }
 
@@ -167,13 +167,13 @@ void CTSScheduleGenerator::ListRequiredCapacities() {
   m_requiredCapacities.clear();
   m_firstRequiredCapacity.assign(m_n + 1, 0);
   for (int a = 0; a < m_n; ++a) {
-    m_firstRequiredCapacity[a] = static_cast<int>(m_requiredCapacities.size());
+    m_firstRequiredCapacity[a] = m_requiredCapacities.size();
     for (int k = 0; k < m_K; ++k) {
       const int amount = (*m_requirements[a])[k];
       if (amount > 0) m_requiredCapacities.push_back({k * stride, amount});
     }
   }
-  m_firstRequiredCapacity[m_n] = static_cast<int>(m_requiredCapacities.size());
+  m_firstRequiredCapacity[m_n] = m_requiredCapacities.size();
 }
 
 void CTSScheduleGenerator::AllocateProfiles() {
@@ -226,7 +226,7 @@ int CTSScheduleGenerator::DecodePositions(const int* list, int* starts, int from
   // Read once: the reports of CountWork change none of them.
   int* freeCapacity = m_freeCapacity.data();
   const RequiredCapacity* requiredCapacities = m_requiredCapacities.data();
-  const int* firstRequiredCapacity = m_firstRequiredCapacity.data();
+  const std::size_t* firstRequiredCapacity = m_firstRequiredCapacity.data();
   for (int position = from; position <= n - 2; ++position) {
     const int a = list[position];
     if (a < 1 || a > n - 1) throw platform::SchedulingError(kTabuSearchError);
@@ -392,7 +392,7 @@ void CTSScheduleGenerator::Search(std::vector<int> current) {
         }
       };
       auto isSetIn = [&](const std::vector<std::uint32_t>& sets, int owner, int member) {
-        return (sets[owner * m_words + member / 32] & BitMask(member % 32)) != 0;
+        return (SetOf(sets, owner)[member / 32] & BitMask(member % 32)) != 0;
       };
 
       // Backward window: partners between a's nearest predecessor (or the
@@ -404,7 +404,7 @@ void CTSScheduleGenerator::Search(std::vector<int> current) {
       ExtendPrefix(list.data(), p - 1);
       for (int q = p - 1; q > qp; --q) {
         const int b = list[q];
-        if (!Intersects(&m_successorSets[b * m_words], window)) evaluate(q);
+        if (!Intersects(SetOf(m_successorSets, b), window)) evaluate(q);
         window[b / 32] |= BitMask(b % 32);
         ShortenPrefix(list.data());
       }
@@ -415,7 +415,7 @@ void CTSScheduleGenerator::Search(std::vector<int> current) {
       ExtendPrefix(list.data(), p);
       for (int q = p + 1; q < qs; ++q) {
         const int b = list[q];
-        if (!Intersects(&m_predecessorSets[b * m_words], window)) evaluate(q);
+        if (!Intersects(SetOf(m_predecessorSets, b), window)) evaluate(q);
         window[b / 32] |= BitMask(b % 32);
       }
 

@@ -88,6 +88,14 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   void AllocateProfiles();
   void FreePrecedenceSets();
   bool Intersects(const std::uint32_t* set, const std::vector<std::uint32_t>& other) const;
+  // Activity a's set among n sets of m_words words. The offset takes the
+  // width of size_t: n * m_words passes the int range beyond 262 144 activities.
+  const std::uint32_t* SetOf(const std::vector<std::uint32_t>& sets, int a) const {
+    return sets.data() + static_cast<std::size_t>(a) * m_words;
+  }
+  std::uint32_t* SetOf(std::vector<std::uint32_t>& sets, int a) const {
+    return sets.data() + static_cast<std::size_t>(a) * m_words;
+  }
 
   // The project of the current run, in internal numbering.
   int m_n = 0;
@@ -97,9 +105,10 @@ class CTSScheduleGenerator : public CScheduleGenerator {
   std::vector<const std::vector<int>*> m_requirements;  // the project's own rows
   // The capacity tests of activity a look only at the resource types it
   // requires, decided once per run: m_requiredCapacities from index
-  // m_firstRequiredCapacity[a] up to m_firstRequiredCapacity[a + 1].
+  // m_firstRequiredCapacity[a] up to m_firstRequiredCapacity[a + 1]; a
+  // project may require more than 2^31 of them.
   std::vector<RequiredCapacity> m_requiredCapacities;
-  std::vector<int> m_firstRequiredCapacity;  // n + 1 entries
+  std::vector<std::size_t> m_firstRequiredCapacity;  // n + 1 entries
   std::vector<std::vector<int>> m_predecessors;
   std::vector<std::vector<int>> m_successors;
   int m_sumOfDurations = 0;

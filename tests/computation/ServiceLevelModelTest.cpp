@@ -140,10 +140,15 @@ TEST(ServiceLevelModel, DegenerateDistributionsGiveFiniteCoordinates) {
     int firstTime;
     int deadline;
     int deadlineMaximum;
+    int baselineX;
   } cases[] = {
-      {"every simulated makespan equal to the baseline", 15, 90, 15, 15, 15},
-      {"baseline above every simulated makespan", 18, 90, 15, 18, 18},
-      {"no height: the curve never leaves the axis", 15, 0, 15, 15, 15},
+      {"every simulated makespan equal to the baseline", 15, 90, 15, 15, 15, 80},
+      {"baseline above every simulated makespan", 18, 90, 15, 18, 18, 80 + 3 * 90},
+      {"no height: the curve never leaves the axis", 15, 0, 15, 15, 15, 80},
+      // Maximum durations far below the durations: the baseline's line lies
+      // 9 * 10^10 pixels to the right, held at the edge of the pixel range.
+      {"baseline a billion periods above every simulated makespan", 1000000015, 90, 15, 1000000015, 1000000015,
+       80 + (1 << 24)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,6 +160,6 @@ TEST(ServiceLevelModel, DegenerateDistributionsGiveFiniteCoordinates) {
     EXPECT_EQ(model.GetDeadline(), c.deadline);
     EXPECT_EQ(model.GetDeadlineMinimum(), c.baselineMakespan);
     EXPECT_EQ(model.GetDeadlineMaximum(), c.deadlineMaximum);
-    EXPECT_EQ(model.X(c.baselineMakespan, 80, 90), 80 + (c.baselineMakespan - 15) * 90);
+    EXPECT_EQ(model.X(c.baselineMakespan, 80, 90), c.baselineX);
   }
 }

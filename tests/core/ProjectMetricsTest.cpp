@@ -64,24 +64,19 @@ TEST(ProjectMetrics, ResourceStrengthLeavesTheScheduleAlone) {
   EXPECT_EQ(project->GetResourceUsage(0, 4), 3);
 }
 
-// The pairs of real activities of a project wider than 46 341 activities pass
-// the int range; with every pair ordered the order strength is still 1.
-TEST(ProjectMetrics, OrderStrengthOfAWideProject) {
-  class EveryPairOrdered : public CProject {
-   public:
-    using CProject::CProject;
-    long long CountTransitivePrecedences() const override {
-      const long long real = GetNumberOfActivities() - 2;
-      return real * (real - 1) / 2;
-    }
-  };
-  const int n = 50002;
+// A chain of 65 537 real activities orders 65 537 * 65 536 / 2 = 2 147 516 416
+// pairs, and its (n - 3)(n - 2) ordered pairs of real activities are twice
+// that: both pass the int range. The count runs over them in full, in an
+// n x n bit set of 512 MiB, once: its trace line shows it.
+TEST(ProjectMetrics, OrderStrengthOfAChainBeyondTheIntRange) {
+  const int real = 65537;
+  const int n = real + 2;
   std::vector<std::vector<int>> successors(n);
-  for (int i = 1; i <= n - 2; ++i) {
-    successors[0].push_back(i);
-    successors[i] = {n - 1};
-  }
-  const EveryPairOrdered project(n, 0, {}, std::vector<int>(n, 0), std::vector<std::vector<int>>(n),
-                                 std::move(successors));
-  EXPECT_DOUBLE_EQ(project.GetOrderStrength(), 1.0);
+  for (int i = 0; i < n - 1; ++i) successors[i] = {i + 1};
+  std::vector<int> durations(n, 1);
+  durations[0] = durations[n - 1] = 0;
+  const auto project = MakeProject(std::move(durations), std::move(successors));
+  platform::TraceCapture capture;
+  EXPECT_DOUBLE_EQ(project->GetOrderStrength(), 1.0);
+  EXPECT_EQ(capture.Text(), "count: 2147516416\n");
 }

@@ -402,6 +402,59 @@ TEST(STCScheduleGenerator, EqualKeysGoInActivityOrder) {
   EXPECT_EQ(trace.Text().rfind("deadline = 10\n3 was buffered @ old stc sum = 4.00\n", 0), 0u) << trace.Text();
 }
 
+// A key is 1000 times an activity's criticality, its weight times the sum over
+// its transitive predecessors: weight 100 over 21 475 real predecessors at full
+// criticality gives 2 147 500 000, beyond the int range. Every activity is a
+// transitive predecessor of the end, so 21 475 one-period activities without
+// slack (a = c = 1, b = 2) show it, the fewest that can; side by side, as a
+// star, they hold about 2n transitive pairs where a chain would hold n²/2.
+// The end's key, the only one above 0, is tried first, and the buffer in front
+// of the end that a deadline one period later admits takes its criticality to
+// 0. (The analysis holds n x n distances, 1.8 GB here.)
+TEST(STCScheduleGenerator, AKeyBeyondTheIntRangeIsTriedFirst) {
+  const int real = 21475;
+  const int n = real + 2;
+  std::vector<std::vector<int>> successors(n);
+  for (int i = 1; i < n - 1; ++i) {
+    successors[0].push_back(i);
+    successors[i] = {n - 1};
+  }
+  std::vector<int> durations(n, 1);
+  durations[0] = durations[n - 1] = 0;
+  auto project = MakeProject(std::move(durations), std::move(successors));
+  for (int i = 1; i < n - 1; ++i) project->SetActivityRobustData(i, 100, 1, 2, 1);
+  project->SetActivityRobustData(0, 0, 0, 0, 0);
+  project->SetActivityRobustData(n - 1, 100, 0, 0, 0);
+  StartTimeArray baseline(n, 0);
+  baseline[n - 1] = 1;
+
+  CSTCScheduleGenerator generator;
+  generator.SetDeadline(2);
+  generator.SetHelper(Analyse(*project, baseline));
+  platform::TraceCapture trace;
+  const StartTimeArray result = generator.GenerateSchedule(project.get());
+  EXPECT_EQ(trace.Text(),
+            "deadline = 2\n21476 was buffered @ old stc sum = 2147500.00\nremaining candidates have zero STC\n");
+  StartTimeArray expected = baseline;
+  expected[n - 1] = 2;
+  EXPECT_EQ(result, expected);
+}
+
+// Under a deadline of INT_MAX a baseline that ends there takes no buffer:
+// neither in front of the end, which stands at the deadline, nor in front of
+// 2, which would take the end one period past it, beyond the int range.
+TEST(STCScheduleGenerator, NoStartPassesADeadlineOfTheLargestInt) {
+  const std::vector<RobustData> robust{{0, 0, 0, 0}, {1, 1, 1, 2}, {1, 1, 1, 2}, {1, 0, 0, 0}};
+  auto project = WithRobustData(MakeProject({0, 1, 1, 0}, {{1}, {2}, {3}, {}}), robust);
+  const StartTimeArray baseline{0, INT_MAX - 2, INT_MAX - 1, INT_MAX};
+  CSTCScheduleGenerator generator;
+  generator.SetDeadline(INT_MAX);
+  generator.SetHelper(Analyse(*project, baseline));
+  platform::TraceCapture trace;
+  EXPECT_EQ(generator.GenerateSchedule(project.get()), baseline);
+  EXPECT_EQ(trace.Text(), "deadline = 2147483647\nremaining candidates have zero STC\n");
+}
+
 TEST(STCOnJ30Sample, FlowsMeetEveryRequirementAndBuffersKeepTheNetwork) {
   for (const std::string& name : SampleOfJ30()) {
     auto project = ReadJ30(name);

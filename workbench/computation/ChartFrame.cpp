@@ -4,15 +4,20 @@
 #include <cmath>
 
 namespace {
-constexpr double kPixelLimit = 1 << 24;
-}
 
-int CeilToPixel(double value) {
-  const double pixel = std::ceil(value);
+constexpr double kPixelLimit = 1 << 24;
+
+int HeldWithinPixelRange(double pixel) {
   if (!(pixel > -kPixelLimit)) return -static_cast<int>(kPixelLimit);
   if (pixel > kPixelLimit) return static_cast<int>(kPixelLimit);
   return static_cast<int>(pixel);
 }
+
+}  // namespace
+
+int CeilToPixel(double value) { return HeldWithinPixelRange(std::ceil(value)); }
+
+int FloorToPixel(double value) { return HeldWithinPixelRange(std::floor(value)); }
 
 ChartFrame ComputeChartFrame(const CRect& client, int titleHeight) {
   return ChartFrame{client.bottom - 50, titleHeight + 50, client.right - 50};

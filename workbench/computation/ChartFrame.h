@@ -24,3 +24,5 @@ int LastLineOnPixel(int index, int end, double scale);
 // ceil(value) as a pixel coordinate, held within a range that every coordinate
 // type holds, so that no schedule, however odd, converts an out-of-range double.
 int CeilToPixel(double value);
+// floor(value) as a pixel coordinate, held within the same range.
+int FloorToPixel(double value);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "workbench/computation/ChartFrame.h"
+
 ServiceLevelModel::ServiceLevelModel(Distribution distribution, Quantile quantile, int baselineMakespan,
                                      int minimumMakespan, int maximumMakespan)
     : m_distribution(std::move(distribution)),
@@ -27,7 +29,8 @@ void ServiceLevelModel::OnLevelMoved(int position) {
 int ServiceLevelModel::X(int t, int xLeft, int width) const {
   // All simulated makespans equal (t0 = maxMS) would leave no scale: one period then spans the width.
   const int span = std::max(1, m_maximumMakespan - m_firstTime);
-  return xLeft + static_cast<int>(std::floor(static_cast<double>(t - m_firstTime) / span * width));
+  // A baseline makespan far beyond every simulated one lies far off the scale.
+  return xLeft + FloorToPixel(static_cast<double>(t - m_firstTime) / span * width);
 }
 
 void ServiceLevelModel::ComputePoints(int xLeft, int width, int yBottom, int height) {

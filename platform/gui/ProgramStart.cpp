@@ -79,6 +79,7 @@ int StartProgram(int argc, char** argv, std::string withoutDisplay,
   g_withoutDisplay = std::move(withoutDisplay);
   g_stoppedAtMessage = std::string(argc > 0 ? argv[0] : "the program") +
                        " could not start: Qt, which draws its windows, ended the start at the last message above.";
+  g_toolkitHandler = qInstallMessageHandler(HoldStartUpMessage);
   // A second abort, from the writing itself, ends the process as abort() does.
   struct sigaction endFailedStart {};
   endFailedStart.sa_handler = EndFailedStart;
@@ -86,10 +87,9 @@ int StartProgram(int argc, char** argv, std::string withoutDisplay,
   sigemptyset(&endFailedStart.sa_mask);
   struct sigaction previousAbort {};
   sigaction(SIGABRT, &endFailedStart, &previousAbort);
-  g_toolkitHandler = qInstallMessageHandler(HoldStartUpMessage);
   QApplication application(argc, argv);
-  qInstallMessageHandler(g_toolkitHandler);
   sigaction(SIGABRT, &previousAbort, nullptr);
+  qInstallMessageHandler(g_toolkitHandler);
   {
     const std::lock_guard<std::mutex> lock(g_startUpMutex);
     WriteHeldMessages();

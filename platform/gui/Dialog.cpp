@@ -179,7 +179,7 @@ void DialogImpl::Create() {
   window = new DialogWindow(parentWidget != nullptr ? parentWidget : QApplication::activeWindow(), *this);
   owner.AttachWidget(window);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
-  window->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
+  owner.SetWindowText(dialogTemplate.caption);
   QFont font = MakeDialogFont(dialogTemplate.faceName, dialogTemplate.pointSize);
   window->setFont(font);
   DialogBaseUnits units = ComputeDialogBaseUnits(dialogTemplate.faceName, dialogTemplate.pointSize);

@@ -16,6 +16,7 @@ void CWnd::DestroyWidget() {
   StopTimers();
   QWidget* widget = m_widget;
   m_widget = nullptr;
+  m_windowText.clear();
   if (auto* wnd = dynamic_cast<platform::gui::WndWidget*>(widget)) wnd->Detach();
   if (auto* main = dynamic_cast<platform::gui::MainWindow*>(widget)) main->Detach();
   if (auto* child = dynamic_cast<platform::gui::ChildWindow*>(widget)) child->Detach();
@@ -27,12 +28,12 @@ void CWnd::DestroyWidget() {
 // A title shows each "[*]" of its own as "[*][*]": the toolkit takes a single
 // one for the place of the modified mark.
 void CWnd::SetWindowText(const std::string& text) {
-  if (m_widget) m_widget->setWindowTitle(QString::fromStdString(platform::OneLineText(text)).replace("[*]", "[*][*]"));
+  if (m_widget == nullptr) return;
+  m_windowText = text;
+  m_widget->setWindowTitle(QString::fromStdString(platform::OneLineText(text)).replace("[*]", "[*][*]"));
 }
 
-std::string CWnd::GetWindowText() const {
-  return m_widget ? QString(m_widget->windowTitle()).replace("[*][*]", "[*]").toStdString() : std::string();
-}
+std::string CWnd::GetWindowText() const { return m_widget ? m_windowText : std::string(); }
 
 void CWnd::ShowWindow(int) {
   if (m_widget) m_widget->showNormal();

@@ -31,9 +31,9 @@ class CWnd : public CCmdTarget {
 
   QWidget* GetWidget() const { return m_widget; }
 
-  // The caption, shown on one line with every character as it is (platform::OneLineText).
+  // The caption, shown on one line with every character visible (platform::OneLineText).
   void SetWindowText(const std::string& text);
-  // The caption as it shows.
+  // The caption as it was set, before it is made visible.
   std::string GetWindowText() const;
   // Shows the window at its normal size (SW_SHOWNORMAL is the only show state).
   void ShowWindow(int showCommand);
@@ -72,5 +72,6 @@ class CWnd : public CCmdTarget {
  private:
   void StopTimers();
   QWidget* m_widget = nullptr;
+  std::string m_windowText;
   std::map<UINT, QTimer*> m_timers;  // owned by the widget
 };

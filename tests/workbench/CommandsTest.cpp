@@ -261,22 +261,29 @@ TEST_F(WorkbenchTest, ExitClosesTheDocumentWithoutAsking) {
   EXPECT_TRUE(m_boxes.Entries().empty());
 }
 
-// The captions and the window list show the file name as it is: & as
-// itself, a tab visibly, [*] as it stands; a name too long for the screen
-// gives up its middle in the list.
-TEST_F(WorkbenchTest, TheWindowListShowsTheTitlesAsTheyAreAndActivatesAWindow) {
-  ASSERT_TRUE(Start({WriteFile("R&D\ta[*].rcp", kSmallProject)}));
+// The captions and the window list show the file name visibly, once: & as
+// itself, a tab, a backslash and a right-to-left override spelled out, so that
+// the number stays before the name, [*] as it stands, also in the caption of a
+// maximised window; a name too long for the screen gives up its middle in the
+// list.
+TEST_F(WorkbenchTest, TheWindowListShowsTheTitlesVisiblyAndActivatesAWindow) {
+  const std::string name = "R&D\ta[*]\\\u202Ex.rcp";
+  const std::string shown = "R&D\\ta[*]\\\\\\u{202E}x.rcp";
+  ASSERT_TRUE(Start({WriteFile(name, kSmallProject)}));
   CMainFrame* frame = Frame();
   frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView), 0, 0);
   ASSERT_EQ(frame->GetMenuId(), IDR_PROFILETYPE);
-  const std::string title = "R&D\\ta[*].rcp";
-  EXPECT_EQ(frame->GetChildren()[0]->GetWindowText(), title + ":1");
+  EXPECT_EQ(frame->GetChildren()[0]->GetWindowText(), name + ":1");
   ASSERT_NE(frame->GetWidget()->windowHandle(), nullptr);
-  EXPECT_EQ(frame->GetWidget()->windowHandle()->title().toStdString(), "VARNEK - " + title);
+  EXPECT_EQ(frame->GetWidget()->windowHandle()->title().toStdString(), "VARNEK - " + shown);
   const std::vector<std::string> items = frame->GetPopupItems("Window");
   ASSERT_GE(items.size(), 2u);
-  EXPECT_EQ(items[items.size() - 2], "&1 R&&D\\ta[*].rcp:1");
-  EXPECT_EQ(items.back(), "&2 R&&D\\ta[*].rcp:2");
+  EXPECT_EQ(items[items.size() - 2], "&1 R&&D\\ta[*]\\\\\\u{202E}x.rcp:1");
+  EXPECT_EQ(items.back(), "&2 R&&D\\ta[*]\\\\\\u{202E}x.rcp:2");
+  frame->MDIGetActive()->GetWidget()->showMaximized();
+  frame->OnIdle();
+  EXPECT_EQ(frame->GetWidget()->windowHandle()->title().toStdString(), "VARNEK - [" + shown + ":2]");
+  frame->MDIGetActive()->GetWidget()->showNormal();
   frame->GetChildren()[0]->ActivateFrame();
   EXPECT_EQ(frame->GetMenuId(), IDR_DURVTYPE);
   EXPECT_TRUE(frame->GetActiveView()->IsKindOf(RUNTIME_CLASS(CTekenView)));

@@ -88,7 +88,7 @@ TEST_F(WorkbenchTest, ANameThatIsNotUtf8OpensAndAFifoIsRefused) {
   const std::string path = WriteFile("caf\xE9.rcp", kSmallProject);
   ASSERT_TRUE(Start({path}));
   EXPECT_TRUE(m_app->HasOpenDocument());
-  EXPECT_EQ(Frame()->GetWindowText(), "VARNEK - caf\\xE9.rcp");
+  EXPECT_EQ(Frame()->GetWidget()->windowTitle().toStdString(), "VARNEK - caf\\xE9.rcp");
   Stop();
   ASSERT_TRUE(Start());
   EXPECT_EQ(Frame()->GetPopupItems("&File")[3], "&1 " + PathOf("caf\\xE9.rcp"));

@@ -94,6 +94,8 @@ class CProject {
   int GetPeakUsage(int k) const { return m_peakUsage[k]; }
   void AddRequirements(int i, int* perResource) const;
   void SubtractRequirements(int i, int* perResource) const;
+  // One activity's interval costs a pass over the usage as all of them do:
+  // n K log n in all, K the resource types.
   ShiftInterval GetShiftInterval(int i, bool timeWindow) const;
   // Entries 1..n-2 hold the real activities' intervals; 0 and n-1 hold none.
   std::vector<std::optional<ShiftInterval>> GetShiftIntervals(bool timeWindow) const;
@@ -148,13 +150,9 @@ class CProject {
   std::vector<UsageStep> ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const;
   // The first step after period t, or the end.
   static std::vector<UsageStep>::const_iterator StepAfter(const std::vector<UsageStep>& steps, int t);
-  // Whether activity i placed in period t would exceed an availability of the
-  // current schedule's usage.
-  bool ExceedsAvailability(int i, int t) const;
-  // The first period from lowest on, and the last up to highest, of the run of
-  // periods around t over which the usage of every resource type stays as at t.
-  int FirstPeriodOfSameUsage(int t, int lowest) const;
-  int LastPeriodOfSameUsage(int t, int highest) const;
+  // The shift intervals of the activities first..last, in one pass per
+  // resource type over the usage, logarithmic in its steps per activity.
+  std::vector<ShiftInterval> ComputeShiftIntervals(int first, int last, bool timeWindow) const;
 
   int m_largestDuration = 0;
   int m_sumOfDurations = 0;

@@ -9,12 +9,14 @@ void CProject::SetSchedule(StartTimeArray startTimes) {
   // An empty array is "no schedule", and an array of another length cannot be
   // a schedule of this project: neither replaces the current one.
   if (static_cast<int>(startTimes.size()) != m_n) return;
+  m_revision = NewRevision();
   m_startTimes = std::move(startTimes);
   m_hasSchedule = true;
   ComputeResourceProfiles();
 }
 
 void CProject::ComputeResourceProfiles() {
+  m_revision = NewRevision();
   m_usageProfile.assign(m_K, {});
   m_peakUsage.assign(m_K, 0);
   for (int k = 0; k < m_K; ++k) m_usageProfile[k] = ComputeUsage(m_startTimes, k, m_peakUsage[k]);

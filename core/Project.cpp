@@ -1,6 +1,7 @@
 #include "core/Project.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "core/EarlyStartScheduleGenerator.h"
@@ -46,6 +47,11 @@ CProject::CProject(int nActivities, int nResources, std::vector<int> availabilit
 
 CProject::~CProject() = default;
 
+std::uint64_t CProject::NewRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 std::unique_ptr<CProject> CProject::Clone() const {
   std::unique_ptr<CProject> copy(new CProject());
   copy->m_n = m_n;
@@ -86,12 +92,14 @@ void CProject::Recalculate() {
 }
 
 void CProject::ComputePredecessors() {
+  m_revision = NewRevision();
   m_predecessors.assign(m_n, {});
   for (int i = 0; i < m_n; ++i)
     for (int s : m_successors[i]) m_predecessors[s].push_back(i);
 }
 
 void CProject::ComputeTimeWindows() {
+  m_revision = NewRevision();
   m_earliestStarts = CEarlyStartScheduleGenerator().GenerateSchedule(this);
   m_latestStarts = CLateStartScheduleGenerator(m_earliestStarts[m_n - 1]).GenerateSchedule(this);
   m_earliestFinishes.resize(m_n);
@@ -103,6 +111,7 @@ void CProject::ComputeTimeWindows() {
 }
 
 void CProject::ComputeDurationStatistics() {
+  m_revision = NewRevision();
   m_largestDuration = 0;
   m_sumOfDurations = 0;
   for (int d : m_durations) {
@@ -112,6 +121,7 @@ void CProject::ComputeDurationStatistics() {
 }
 
 void CProject::SetActivityRobustData(int i, int w, int a, int b, int c) {
+  m_revision = NewRevision();
   m_weights[i] = w;
   m_minimumDurations[i] = a;
   m_maximumDurations[i] = b;
@@ -119,6 +129,7 @@ void CProject::SetActivityRobustData(int i, int w, int a, int b, int c) {
 }
 
 void CProject::SetRobustData(std::vector<int> w, std::vector<int> a, std::vector<int> b, std::vector<int> c) {
+  m_revision = NewRevision();
   m_weights = std::move(w);
   m_minimumDurations = std::move(a);
   m_maximumDurations = std::move(b);
@@ -126,6 +137,7 @@ void CProject::SetRobustData(std::vector<int> w, std::vector<int> a, std::vector
 }
 
 void CProject::FreeRobustData() {
+  m_revision = NewRevision();
   m_weights.clear();
   m_minimumDurations.clear();
   m_maximumDurations.clear();
@@ -147,6 +159,7 @@ std::vector<int> CProject::GenerateRandomWeights() const {
 }
 
 void CProject::GenerateRandomDistributions() {
+  m_revision = NewRevision();
   for (int dummy : {0, m_n - 1}) {
     m_minimumDurations[dummy] = 0;
     m_maximumDurations[dummy] = 0;
@@ -156,6 +169,7 @@ void CProject::GenerateRandomDistributions() {
 }
 
 void CProject::GenerateRandomDistribution(int i) {
+  m_revision = NewRevision();
   const int d = m_durations[i];
   m_mostLikelyDurations[i] = d;
   const double u1 = Random01();
@@ -166,6 +180,7 @@ void CProject::GenerateRandomDistribution(int i) {
 }
 
 void CProject::BuildUsedResourceLists() {
+  m_revision = NewRevision();
   m_usedResources.assign(m_n, {});
   for (int i = 0; i < m_n; ++i)
     for (int k = 0; k < m_K; ++k)

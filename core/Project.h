@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,11 @@ class CProject {
   // A deep copy of the network and the robust data, without schedule.
   std::unique_ptr<CProject> Clone() const;
 
+  // A number that every change of the project replaces by a new one, never
+  // given to any other project or state, so that what was computed from a
+  // project holds as long as its revision stays the same.
+  std::uint64_t GetRevision() const { return m_revision; }
+
   // Network.
   int GetNumberOfActivities() const { return m_n; }
   int GetNumberOfResources() const { return m_K; }
@@ -70,9 +76,18 @@ class CProject {
   virtual int FindRedundantStartLink() const;
 
   // Setters of the editing dialogs: each stores one value and recomputes nothing.
-  void SetDuration(int i, int duration) { m_durations[i] = duration; }
-  void SetResourceRequirement(int i, int k, int value) { m_requirements[i][k] = value; }
-  void SetAvailability(int k, int value) { m_availabilities[k] = value; }
+  void SetDuration(int i, int duration) {
+    m_revision = NewRevision();
+    m_durations[i] = duration;
+  }
+  void SetResourceRequirement(int i, int k, int value) {
+    m_revision = NewRevision();
+    m_requirements[i][k] = value;
+  }
+  void SetAvailability(int k, int value) {
+    m_revision = NewRevision();
+    m_availabilities[k] = value;
+  }
 
   // Recomputation of the derived data.
   void Recalculate();
@@ -94,6 +109,8 @@ class CProject {
   int GetPeakUsage(int k) const { return m_peakUsage[k]; }
   void AddRequirements(int i, int* perResource) const;
   void SubtractRequirements(int i, int* perResource) const;
+  // One activity's interval costs a pass over the usage as all of them do:
+  // n K log n in all, K the resource types.
   ShiftInterval GetShiftInterval(int i, bool timeWindow) const;
   // Entries 1..n-2 hold the real activities' intervals; 0 and n-1 hold none.
   std::vector<std::optional<ShiftInterval>> GetShiftIntervals(bool timeWindow) const;
@@ -136,6 +153,9 @@ class CProject {
  private:
   CProject() = default;  // filled field by field by Clone and AddActivity
 
+  // A revision that no project has had yet.
+  static std::uint64_t NewRevision();
+
   // The usage of a resource type from `time` up to the next step's time.
   struct UsageStep {
     int time;
@@ -148,13 +168,9 @@ class CProject {
   std::vector<UsageStep> ComputeUsage(const StartTimeArray& startTimes, int k, int& peak) const;
   // The first step after period t, or the end.
   static std::vector<UsageStep>::const_iterator StepAfter(const std::vector<UsageStep>& steps, int t);
-  // Whether activity i placed in period t would exceed an availability of the
-  // current schedule's usage.
-  bool ExceedsAvailability(int i, int t) const;
-  // The first period from lowest on, and the last up to highest, of the run of
-  // periods around t over which the usage of every resource type stays as at t.
-  int FirstPeriodOfSameUsage(int t, int lowest) const;
-  int LastPeriodOfSameUsage(int t, int highest) const;
+  // The shift intervals of the activities first..last, in one pass per
+  // resource type over the usage, logarithmic in its steps per activity.
+  std::vector<ShiftInterval> ComputeShiftIntervals(int first, int last, bool timeWindow) const;
 
   int m_largestDuration = 0;
   int m_sumOfDurations = 0;
@@ -178,4 +194,5 @@ class CProject {
   std::vector<int> m_maximumDurations;
   std::vector<int> m_mostLikelyDurations;
   std::vector<int> m_weights;
+  std::uint64_t m_revision = NewRevision();  // new after every member that changes a field
 };

@@ -129,6 +129,7 @@ std::unique_ptr<CProject> CProject::RemoveActivity(int activity) const {
 }
 
 void CProject::SetSuccessors(int activity, CountPrefixedList list) {
+  m_revision = NewRevision();
   const std::vector<int> newSuccessors(list.begin() + 1, list.begin() + 1 + list[0]);
   const std::vector<int> oldSuccessors = m_successors[activity];
   std::vector<int>& startList = m_successors[0];

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <utility>
 
@@ -8,12 +9,14 @@ void CProject::SetSchedule(StartTimeArray startTimes) {
   // An empty array is "no schedule", and an array of another length cannot be
   // a schedule of this project: neither replaces the current one.
   if (static_cast<int>(startTimes.size()) != m_n) return;
+  m_revision = NewRevision();
   m_startTimes = std::move(startTimes);
   m_hasSchedule = true;
   ComputeResourceProfiles();
 }
 
 void CProject::ComputeResourceProfiles() {
+  m_revision = NewRevision();
   m_usageProfile.assign(m_K, {});
   m_peakUsage.assign(m_K, 0);
   for (int k = 0; k < m_K; ++k) m_usageProfile[k] = ComputeUsage(m_startTimes, k, m_peakUsage[k]);
@@ -60,24 +63,6 @@ int CProject::GetResourceUsage(int k, int t) const {
   return after == steps.begin() ? 0 : std::prev(after)->usage;
 }
 
-int CProject::FirstPeriodOfSameUsage(int t, int lowest) const {
-  int first = lowest;
-  for (const std::vector<UsageStep>& steps : m_usageProfile) {
-    const auto after = StepAfter(steps, t);
-    if (after != steps.begin()) first = std::max(first, std::prev(after)->time);
-  }
-  return first;
-}
-
-int CProject::LastPeriodOfSameUsage(int t, int highest) const {
-  int last = highest;
-  for (const std::vector<UsageStep>& steps : m_usageProfile) {
-    const auto after = StepAfter(steps, t);
-    if (after != steps.end()) last = std::min(last, after->time - 1);
-  }
-  return last;
-}
-
 void CProject::AddRequirements(int i, int* perResource) const {
   for (int k = 0; k < m_K; ++k) perResource[k] += m_requirements[i][k];
 }
@@ -86,48 +71,114 @@ void CProject::SubtractRequirements(int i, int* perResource) const {
   for (int k = 0; k < m_K; ++k) perResource[k] -= m_requirements[i][k];
 }
 
-bool CProject::ExceedsAvailability(int i, int t) const {
-  for (int k = 0; k < m_K; ++k)
-    if (GetResourceUsage(k, t) + m_requirements[i][k] > m_availabilities[k]) return true;
-  return false;
+namespace {
+
+// The usage of one resource type as runs of periods: run 0 before the first
+// step, run u >= 1 from step u - 1 up to the next step, the last run from the
+// makespan on, with the largest usage over any range of runs kept in a binary
+// tree, so that the last or first run in a range whose usage exceeds a level
+// is found in time logarithmic in the number of steps.
+struct UsageRuns {
+  std::vector<int> begins;  // the first period of each run; run 0 begins at INT_MIN
+  int leaves = 1;           // the tree's width, a power of two
+  std::vector<int> maxima;  // node 1 the root, node v's children 2v and 2v + 1, leaf of run u at leaves + u
+
+  int Count() const { return static_cast<int>(begins.size()); }
+  // The run that holds period t.
+  int RunOf(int t) const {
+    return static_cast<int>(std::upper_bound(begins.begin(), begins.end(), t) - begins.begin()) - 1;
+  }
+  // The last period of run u.
+  int LastPeriod(int u) const { return u + 1 < Count() ? begins[u + 1] - 1 : INT_MAX; }
+};
+
+template <typename Steps>
+UsageRuns MakeUsageRuns(const Steps& steps) {
+  UsageRuns runs;
+  runs.begins.push_back(INT_MIN);
+  for (const auto& step : steps) runs.begins.push_back(step.time);
+  while (runs.leaves < runs.Count()) runs.leaves *= 2;
+  runs.maxima.assign(2 * static_cast<std::size_t>(runs.leaves), INT_MIN);
+  runs.maxima[runs.leaves] = 0;
+  for (int u = 1; u < runs.Count(); ++u) runs.maxima[runs.leaves + u] = steps[u - 1].usage;
+  for (int v = runs.leaves - 1; v >= 1; --v) runs.maxima[v] = std::max(runs.maxima[2 * v], runs.maxima[2 * v + 1]);
+  return runs;
 }
 
+// The last (or, with `last` false, the first) run in [from, to] whose usage
+// exceeds the level, within node v, which covers the runs [low, high]; -1 if none.
+int FindRunAbove(const UsageRuns& runs, int v, int low, int high, int from, int to, long long level, bool last) {
+  if (high < from || low > to || runs.maxima[v] <= level) return -1;
+  if (low == high) return low;
+  const int middle = low + (high - low) / 2;
+  if (last) {
+    const int found = FindRunAbove(runs, 2 * v + 1, middle + 1, high, from, to, level, last);
+    return found >= 0 ? found : FindRunAbove(runs, 2 * v, low, middle, from, to, level, last);
+  }
+  const int found = FindRunAbove(runs, 2 * v, low, middle, from, to, level, last);
+  return found >= 0 ? found : FindRunAbove(runs, 2 * v + 1, middle + 1, high, from, to, level, last);
+}
+
+}  // namespace
+
 ShiftInterval CProject::GetShiftInterval(int i, bool timeWindow) const {
-  if (timeWindow) return {m_earliestStarts[i], m_latestFinishes[i]};
-  const int start = GetStartTime(i);
-  const int finish = GetFinishTime(i);
-
-  int latestPredecessorFinish = 0;
-  for (int p : m_predecessors[i]) latestPredecessorFinish = std::max(latestPredecessorFinish, GetFinishTime(p));
-  int left = latestPredecessorFinish;
-  if (start <= latestPredecessorFinish) {
-    left = start;
-  } else {
-    // The usage is checked once per run of periods of equal usage.
-    for (int t = start - 1; t >= latestPredecessorFinish; t = FirstPeriodOfSameUsage(t, latestPredecessorFinish) - 1)
-      if (ExceedsAvailability(i, t)) {
-        left = t + 1;
-        break;
-      }
-  }
-
-  int earliestSuccessorStart = GetMakespan();
-  for (int s : m_successors[i]) earliestSuccessorStart = std::min(earliestSuccessorStart, GetStartTime(s));
-  int right = earliestSuccessorStart;
-  if (finish >= earliestSuccessorStart) {
-    right = finish;
-  } else {
-    for (int t = finish; t < earliestSuccessorStart; t = LastPeriodOfSameUsage(t, earliestSuccessorStart - 1) + 1)
-      if (ExceedsAvailability(i, t)) {
-        right = t;
-        break;
-      }
-  }
-  return {left, right};
+  return ComputeShiftIntervals(i, i, timeWindow).front();
 }
 
 std::vector<std::optional<ShiftInterval>> CProject::GetShiftIntervals(bool timeWindow) const {
   std::vector<std::optional<ShiftInterval>> intervals(m_n);
-  for (int i = 1; i <= m_n - 2; ++i) intervals[i] = GetShiftInterval(i, timeWindow);
+  if (m_n <= 2) return intervals;
+  const std::vector<ShiftInterval> computed = ComputeShiftIntervals(1, m_n - 2, timeWindow);
+  for (int i = 1; i <= m_n - 2; ++i) intervals[i] = computed[i - 1];
+  return intervals;
+}
+
+std::vector<ShiftInterval> CProject::ComputeShiftIntervals(int first, int last, bool timeWindow) const {
+  std::vector<ShiftInterval> intervals;
+  if (timeWindow) {
+    for (int i = first; i <= last; ++i) intervals.push_back({m_earliestStarts[i], m_latestFinishes[i]});
+    return intervals;
+  }
+  // The precedences bound each side: the interval starts at its own start or at
+  // the latest predecessor's finish, and ends at its own finish or at the
+  // earliest successor's start (or the makespan), whichever lies further out;
+  // in between, the period next to the activity where some resource type would
+  // exceed its availability ends it.
+  std::vector<int> latestPredecessorFinishes;
+  std::vector<int> earliestSuccessorStarts;
+  for (int i = first; i <= last; ++i) {
+    int latestPredecessorFinish = 0;
+    for (int p : m_predecessors[i]) latestPredecessorFinish = std::max(latestPredecessorFinish, GetFinishTime(p));
+    int earliestSuccessorStart = GetMakespan();
+    for (int s : m_successors[i]) earliestSuccessorStart = std::min(earliestSuccessorStart, GetStartTime(s));
+    intervals.push_back(
+        {std::min(GetStartTime(i), latestPredecessorFinish), std::max(GetFinishTime(i), earliestSuccessorStart)});
+    latestPredecessorFinishes.push_back(latestPredecessorFinish);
+    earliestSuccessorStarts.push_back(earliestSuccessorStart);
+  }
+  const std::vector<UsageStep> noSteps;  // before the first schedule
+  for (int k = 0; k < m_K; ++k) {
+    const UsageRuns runs = MakeUsageRuns(k < static_cast<int>(m_usageProfile.size()) ? m_usageProfile[k] : noSteps);
+    auto find = [&runs](int from, int to, long long level, bool last) {
+      return FindRunAbove(runs, 1, 0, runs.leaves - 1, runs.RunOf(from), runs.RunOf(to), level, last);
+    };
+    for (int i = first; i <= last; ++i) {
+      ShiftInterval& interval = intervals[i - first];
+      // The activity exceeds the availability in a period whose usage is above this level.
+      const long long level = static_cast<long long>(m_availabilities[k]) - m_requirements[i][k];
+      const int start = GetStartTime(i);
+      const int finish = GetFinishTime(i);
+      const int latestPredecessorFinish = latestPredecessorFinishes[i - first];
+      if (start > latestPredecessorFinish) {
+        const int u = find(latestPredecessorFinish, start - 1, level, true);
+        if (u >= 0) interval.left = std::max(interval.left, std::min(runs.LastPeriod(u), start - 1) + 1);
+      }
+      const int earliestSuccessorStart = earliestSuccessorStarts[i - first];
+      if (finish < earliestSuccessorStart) {
+        const int u = find(finish, earliestSuccessorStart - 1, level, false);
+        if (u >= 0) interval.right = std::min(interval.right, std::max(runs.begins[u], finish));
+      }
+    }
+  }
   return intervals;
 }

@@ -368,10 +368,8 @@ bool CDURVApp::CheckRequirementsFit(const CProject& project) {
 void CDURVApp::ShowAllProfiles() {
   auto* mainFrame = dynamic_cast<CMainFrame*>(GetMainWnd());
   if (mainFrame == nullptr || !HasOpenDocument()) return;
-  // The count is read again before each step.
-  for (int k = 0; HasOpenDocument() && k < GetOpenDocument()->GetProject()->GetNumberOfResources(); ++k) {
-    mainFrame->ShowProfileView(m_profileTemplate, RUNTIME_CLASS(CProfileView), k, m_profileAppearance);
-  }
+  mainFrame->ShowProfileViews(m_profileTemplate, RUNTIME_CLASS(CProfileView),
+                              GetOpenDocument()->GetProject()->GetNumberOfResources(), m_profileAppearance);
 }
 
 void CDURVApp::UpdateProfileAppearance() {

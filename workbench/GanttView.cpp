@@ -6,7 +6,7 @@
 
 void CGanttView::DrawGanttChart(CDC* dc, const CProject& project, const CRect& client) const {
   const ChartFrame frame = DrawChartFrame(dc, client, "Vertical Gantt Chart");
-  const GanttGeometry geometry = ComputeGanttGeometry(project, frame, m_showTimeWindows);
+  const GanttGeometry geometry = ComputeGanttGeometry(project, Intervals(project), frame);
   const int makespan = project.GetMakespan();
 
   DrawTimeGrid(dc, geometry.axis.scale, frame.yA, geometry.yTop, makespan);
@@ -28,4 +28,14 @@ void CGanttView::DrawActivityBar(CDC* dc, const GanttBar& bar, int labelFontTent
   if (bar.laterBox) dc->Rectangle(*bar.laterBox);
   dc->SelectObject(previousBrush);
   dc->SelectObject(previousPen);
+}
+
+const std::vector<std::optional<ShiftInterval>>& CGanttView::Intervals(const CProject& project) const {
+  if (!m_intervals || m_intervals->revision != project.GetRevision() ||
+      m_intervals->showTimeWindows != m_showTimeWindows) {
+    m_intervals.reset();
+    m_intervals =
+        ComputedIntervals{project.GetRevision(), m_showTimeWindows, project.GetShiftIntervals(m_showTimeWindows)};
+  }
+  return m_intervals->intervals;
 }

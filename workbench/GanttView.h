@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "core/Project.h"
 #include "workbench/ChartView.h"
 
@@ -24,6 +28,17 @@ class CGanttView : public CChartView {
   }
   // One activity's bar in its colours, its label and its grey boxes.
   void DrawActivityBar(CDC* dc, const GanttBar& bar, int labelFontTenths) const;
+  // The intervals of the grey boxes, computed again only when the project or
+  // the flag changed since the last paint.
+  const std::vector<std::optional<ShiftInterval>>& Intervals(const CProject& project) const;
+
+  // What the last intervals were computed from, and the intervals.
+  struct ComputedIntervals {
+    std::uint64_t revision;
+    bool showTimeWindows;
+    std::vector<std::optional<ShiftInterval>> intervals;
+  };
 
   bool m_showTimeWindows = false;
+  mutable std::optional<ComputedIntervals> m_intervals;
 };

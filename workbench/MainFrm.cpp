@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/Utilities.h"
 #include "platform/Trace.h"
@@ -62,7 +63,11 @@ CView* CMainFrame::ActivateOrCreate(CDocTemplate* docTemplate, const std::functi
       return nullptr;
     }
   }
-  CFrameWnd* frame = docTemplate->CreateNewFrame(document, active);
+  return CreateView(docTemplate, document);
+}
+
+CView* CMainFrame::CreateView(CDocTemplate* docTemplate, CDocument* document) {
+  CFrameWnd* frame = docTemplate->CreateNewFrame(document, MDIGetActive());
   if (frame == nullptr) return nullptr;
   docTemplate->InitialUpdateFrame(frame, document);
   return frame->GetActiveView();
@@ -79,11 +84,35 @@ void CMainFrame::ShowViewWithFlag(CDocTemplate* docTemplate, const CRuntimeClass
 
 void CMainFrame::ShowProfileView(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, int resource,
                                  int appearance) {
-  CView* created = ActivateOrCreate(docTemplate, [viewClass, resource](CView* view) {
+  ShowProfileRange(docTemplate, viewClass, resource, resource + 1, appearance);
+}
+
+void CMainFrame::ShowProfileViews(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, int count,
+                                  int appearance) {
+  ShowProfileRange(docTemplate, viewClass, 0, count, appearance);
+}
+
+void CMainFrame::ShowProfileRange(CDocTemplate* docTemplate, const CRuntimeClass* viewClass, int first, int last,
+                                  int appearance) {
+  CMDIChildWnd* active = MDIGetActive();
+  CDocument* document = active ? active->GetActiveDocument() : nullptr;
+  if (document == nullptr || last <= first) return;
+  // The first view of each resource type, in the document's order.
+  std::vector<CView*> existing(static_cast<std::size_t>(last - first), nullptr);
+  for (CView* view : document->GetViews()) {
     auto* profile = dynamic_cast<CProfileView*>(view);
-    return view->IsKindOf(viewClass) && profile != nullptr && profile->GetResource() == resource;
-  });
-  if (auto* profile = dynamic_cast<CProfileView*>(created)) {
+    if (profile == nullptr || !view->IsKindOf(viewClass)) continue;
+    const int resource = profile->GetResource();
+    if (resource >= first && resource < last && existing[resource - first] == nullptr)
+      existing[resource - first] = view;
+  }
+  for (int resource = first; resource < last; ++resource) {
+    if (CView* view = existing[resource - first]) {
+      view->GetParentFrame()->ActivateFrame();
+      continue;
+    }
+    auto* profile = dynamic_cast<CProfileView*>(CreateView(docTemplate, document));
+    if (profile == nullptr) return;
     profile->SetResource(resource);
     profile->SetAppearance(appearance);
   }

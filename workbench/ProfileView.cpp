@@ -38,7 +38,8 @@ void CProfileView::DrawProfile(CDC* dc, const CProject& project, const CRect& cl
   const ChartFrame frame = DrawChartFrame(dc, client, "Resource profile " + std::to_string(m_resource + 1));
   const ProfileAppearance appearance =
       m_appearance == kAppearanceContiguousBlocks ? kAppearanceContiguousBlocks : kAppearanceSkyline;
-  const ProfileGeometry geometry = ComputeProfileGeometry(project, m_resource, appearance, frame, MeasureTextOn(*dc));
+  const ProfileGeometry geometry =
+      ComputeProfileGeometry(project, m_resource, PlacedBlocks(project, appearance), frame, MeasureTextOn(*dc));
 
   CFont tickFont;
   tickFont.CreatePointFont(kChartTickFontTenths, "");
@@ -62,6 +63,17 @@ void CProfileView::DrawProfile(CDC* dc, const CProject& project, const CRect& cl
   DrawLevelLine(dc, geometry.xT, geometry.availabilityLine);
   dc->SelectObject(previousPen);
   dc->SelectObject(previousFont);
+}
+
+const std::vector<GridBlock>& CProfileView::PlacedBlocks(const CProject& project, ProfileAppearance appearance) const {
+  if (!m_placement || m_placement->revision != project.GetRevision() || m_placement->resource != m_resource ||
+      m_placement->appearance != appearance) {
+    // The old blocks go first, so that the two placements never take memory together.
+    m_placement.reset();
+    m_placement =
+        Placement{project.GetRevision(), m_resource, appearance, ComputeProfileBlocks(project, m_resource, appearance)};
+  }
+  return m_placement->blocks;
 }
 
 void CProfileView::DrawActivityBlocks(CDC* dc, const std::vector<ProfileBlock>& blocks, int labelFontTenths) const {

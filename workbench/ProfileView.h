@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Project.h"
 #include "workbench/ChartView.h"
+#include "workbench/computation/PlacementGrid.h"
+#include "workbench/computation/ProfileAppearance.h"
 
 struct ProfileBlock;
 
@@ -27,7 +31,21 @@ class CProfileView : public CChartView {
     DrawProfile(dc, project, client);
   }
   void DrawActivityBlocks(CDC* dc, const std::vector<ProfileBlock>& blocks, int labelFontTenths) const;
+  // The blocks of the view's resource type in the project, placed again only
+  // when the project, the resource type or the appearance changed since the
+  // last paint: placing costs far more than drawing, and the window's size
+  // does not enter it.
+  const std::vector<GridBlock>& PlacedBlocks(const CProject& project, ProfileAppearance appearance) const;
+
+  // What the last placement was made from, and its blocks.
+  struct Placement {
+    std::uint64_t revision;
+    int resource;
+    ProfileAppearance appearance;
+    std::vector<GridBlock> blocks;
+  };
 
   int m_resource = 0;
   int m_appearance = 0;
+  mutable std::optional<Placement> m_placement;
 };

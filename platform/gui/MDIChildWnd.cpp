@@ -93,6 +93,8 @@ void CMDIChildWnd::OnUpdateFrameTitle() {
   for (size_t i = 0; i < windows.size(); ++i) {
     const std::string title =
         windows.size() > 1 ? document->GetTitle() + ":" + std::to_string(i + 1) : document->GetTitle();
+    if (title == windows[i]->m_frameTitle) continue;
     windows[i]->SetWindowText(title);
+    windows[i]->m_frameTitle = title;
   }
 }

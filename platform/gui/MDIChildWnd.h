@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/GuiLayer.h"
@@ -32,4 +33,7 @@ class CMDIChildWnd : public CFrameWnd {
   CDocTemplate* m_docTemplate = nullptr;
   CMDIFrameWnd* m_mainFrame = nullptr;
   std::unique_ptr<CView> m_view;
+  // The caption OnUpdateFrameTitle gave the window last; every new window
+  // renumbers the others, and only those whose caption changes are told.
+  std::string m_frameTitle;
 };

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "platform/ShownText.h"
 #include "platform/gui/CommandBoundary.h"
@@ -365,7 +366,11 @@ void CMDIFrameWnd::DestroyChild(CMDIChildWnd* child) {
   const bool wasActive = m_activeChild == child;
   if (wasActive) m_activeChild = nullptr;
   owned.reset();
-  for (const auto& remaining : m_children) remaining->OnUpdateFrameTitle();
+  // One window of a document renumbers all of that document's windows.
+  std::set<CDocument*> renumbered;
+  for (const auto& remaining : m_children) {
+    if (renumbered.insert(remaining->GetActiveDocument()).second) remaining->OnUpdateFrameTitle();
+  }
   if (wasActive && !m_children.empty()) {
     MDIActivate(m_children.back().get());
   } else {

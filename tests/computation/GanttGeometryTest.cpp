@@ -24,7 +24,7 @@ const ChartFrame kFrame{250, 80, 350};
 
 TEST(GanttGeometry, BarsLabelsAndShiftIntervalBoxes) {
   const auto project = ThreeBars({0, 0, 0, 2, 4});
-  const GanttGeometry g = ComputeGanttGeometry(*project, kFrame, false);
+  const GanttGeometry g = ComputeGanttGeometry(*project, project->GetShiftIntervals(false), kFrame);
   // Makespan 4 in 290-pixel ticks of 5 periods: 232 pixels, 58 per period;
   // three rows of 50 pixels from yTop = yT + 20 down to the time axis.
   EXPECT_EQ(g.yTop, 100);
@@ -50,9 +50,9 @@ TEST(GanttGeometry, BarsLabelsAndShiftIntervalBoxes) {
 TEST(GanttGeometry, TimeWindowsLeaveCriticalActivitiesWithoutBoxes) {
   // The end waits one period, so activity 1 could stretch in the schedule.
   const auto project = ThreeBars({0, 0, 0, 2, 5});
-  const GanttGeometry shifts = ComputeGanttGeometry(*project, kFrame, false);
+  const GanttGeometry shifts = ComputeGanttGeometry(*project, project->GetShiftIntervals(false), kFrame);
   EXPECT_TRUE(shifts.bars[0].laterBox);
-  const GanttGeometry windows = ComputeGanttGeometry(*project, kFrame, true);
+  const GanttGeometry windows = ComputeGanttGeometry(*project, project->GetShiftIntervals(true), kFrame);
   EXPECT_FALSE(windows.bars[0].earlierBox || windows.bars[0].laterBox);
   EXPECT_TRUE(windows.bars[1].laterBox);  // finishes 2 before its latest finish 4
   EXPECT_FALSE(windows.bars[1].earlierBox);
@@ -66,7 +66,7 @@ TEST(GanttGeometry, MakespanZeroPutsEveryBarOnTheAxis) {
                                             std::vector<std::vector<int>>{{0}, {2}, {1}, {0}},
                                             std::vector<std::vector<int>>{{1, 2}, {3}, {3}, {}});
   ASSERT_EQ(project->GetMakespan(), 0);
-  const GanttGeometry g = ComputeGanttGeometry(*project, kFrame, false);
+  const GanttGeometry g = ComputeGanttGeometry(*project, project->GetShiftIntervals(false), kFrame);
   ASSERT_EQ(g.bars.size(), 2u);
   for (const GanttBar& bar : g.bars) {
     EXPECT_EQ(bar.bar.left, 51);

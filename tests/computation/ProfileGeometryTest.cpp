@@ -21,7 +21,7 @@ CSize MeasureLabel(int /*pointTenths*/, const std::string& text) {
 }
 
 ProfileGeometry Compute(const CProject& project, ProfileAppearance appearance = kAppearanceContiguousBlocks) {
-  return ComputeProfileGeometry(project, 0, appearance, kFrame, MeasureLabel);
+  return ComputeProfileGeometry(project, 0, ComputeProfileBlocks(project, 0, appearance), kFrame, MeasureLabel);
 }
 
 // One real activity of duration 3 requiring `requirement` of `availability`.

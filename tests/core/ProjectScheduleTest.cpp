@@ -110,35 +110,42 @@ TEST(ProjectSchedule, RequirementsAddAndSubtract) {
 
 // Usage kept per start and finish answers as the usage summed period by
 // period over the activities running in it, and the shift intervals, which
-// skip over runs of equal usage, end where a period-by-period search on that
-// usage ends; schedules here ignore precedences and availabilities.
+// search the runs of equal usage in a tree, end where a period-by-period
+// search on that usage ends, one activity at a time or all at once; schedules
+// here ignore precedences and availabilities, and every fourth ends before
+// some activities finish, so that periods past the makespan (no usage) count.
 TEST(ProjectSchedule, UsageAndShiftIntervalsAsSummedPeriodByPeriod) {
-  for (unsigned seed = 1; seed <= 40; ++seed) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE(seed);
-    auto project = RandomForwardProject(seed, 10, 2);
-    const int n = project->GetNumberOfActivities(), K = project->GetNumberOfResources();
     std::mt19937 random(seed);
+    auto draw = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    auto project = RandomForwardProject(seed, draw(1, 25), draw(1, 3));
+    const int n = project->GetNumberOfActivities(), K = project->GetNumberOfResources();
     StartTimeArray starts(n, 0);
     for (int i = 1; i < n - 1; ++i) {
-      starts[i] = std::uniform_int_distribution<int>(0, 20)(random);
+      starts[i] = draw(0, 20);
       starts[n - 1] = std::max(starts[n - 1], starts[i] + project->GetDuration(i));
     }
+    if (seed % 4 == 0) starts[n - 1] = draw(0, starts[n - 1]);
     project->SetSchedule(starts);
     const int M = starts[n - 1];
     std::vector<std::vector<int>> usage(K, std::vector<int>(M, 0));
     for (int i = 0; i < n; ++i)
-      for (int t = starts[i]; t < starts[i] + project->GetDuration(i); ++t)
+      for (int t = starts[i]; t < std::min(M, starts[i] + project->GetDuration(i)); ++t)
         for (int k = 0; k < K; ++k) usage[k][t] += project->GetResourceRequirement(i, k);
+    auto usageAt = [&](int k, int t) { return t < 0 || t >= M ? 0 : usage[k][t]; };
     for (int k = 0; k < K; ++k) {
-      for (int t = -1; t <= M; ++t) EXPECT_EQ(project->GetResourceUsage(k, t), t < 0 || t == M ? 0 : usage[k][t]);
+      for (int t = -1; t <= M; ++t) EXPECT_EQ(project->GetResourceUsage(k, t), usageAt(k, t));
       EXPECT_EQ(project->GetPeakUsage(k), M == 0 ? 0 : *std::max_element(usage[k].begin(), usage[k].end()));
     }
     auto exceeds = [&](int i, int t) {
       for (int k = 0; k < K; ++k)
-        if (usage[k][t] + project->GetResourceRequirement(i, k) > project->GetAvailability(k)) return true;
+        if (usageAt(k, t) + project->GetResourceRequirement(i, k) > project->GetAvailability(k)) return true;
       return false;
     };
+    const std::vector<std::optional<ShiftInterval>> intervals = project->GetShiftIntervals(false);
     for (int i = 1; i < n - 1; ++i) {
+      SCOPED_TRACE(i);
       int latestPredecessorFinish = 0, earliestSuccessorStart = M;
       for (int p : project->GetPredecessors(i))
         latestPredecessorFinish = std::max(latestPredecessorFinish, project->GetFinishTime(p));
@@ -151,6 +158,8 @@ TEST(ProjectSchedule, UsageAndShiftIntervalsAsSummedPeriodByPeriod) {
       for (int t = finish; t < earliestSuccessorStart && right > t; ++t)
         if (exceeds(i, t)) right = t;
       ExpectInterval(project->GetShiftInterval(i, false), left, right);
+      ASSERT_TRUE(intervals[i].has_value());
+      ExpectInterval(*intervals[i], left, right);
     }
   }
 }

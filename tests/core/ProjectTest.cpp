@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,4 +139,56 @@ TEST(Project, UsedResourceListsHoldPositiveRequirementsAscending) {
   EXPECT_EQ(project->GetUsedResource(1, 0), 0);
   EXPECT_EQ(project->GetUsedResource(1, 1), 2);
   EXPECT_EQ(project->GetNumberOfUsedResources(2), 0);
+}
+
+// Whatever is computed from a project holds while its revision stays: every
+// member that changes the project gives it a revision that no project had,
+// and the queries, the metrics and the edits that return a new project keep it.
+TEST(Project, EveryChangeAndNoQueryGivesANewRevision) {
+  auto project = MakeProject({0, 3, 2, 0}, {{1, 2}, {3}, {3}, {}}, {4}, {{0}, {1}, {2}, {0}});
+  auto clone = project->Clone();
+  std::set<std::uint64_t> seen = {project->GetRevision(), clone->GetRevision()};
+  EXPECT_EQ(seen.size(), 2u);
+  const struct {
+    const char* change;
+    std::function<void(CProject&)> apply;
+  } changes[] = {
+      {"SetSchedule",
+       [](CProject& p) {
+         p.SetSchedule({0, 0, 3, 5});
+       }},
+      {"ComputeResourceProfiles", [](CProject& p) { p.ComputeResourceProfiles(); }},
+      {"SetDuration", [](CProject& p) { p.SetDuration(1, 4); }},
+      {"SetResourceRequirement", [](CProject& p) { p.SetResourceRequirement(1, 0, 3); }},
+      {"SetAvailability", [](CProject& p) { p.SetAvailability(0, 6); }},
+      {"SetSuccessors",
+       [](CProject& p) {
+         p.SetSuccessors(1, {1, 2});
+       }},
+      {"Recalculate", [](CProject& p) { p.Recalculate(); }},
+      {"ComputePredecessors", [](CProject& p) { p.ComputePredecessors(); }},
+      {"ComputeTimeWindows", [](CProject& p) { p.ComputeTimeWindows(); }},
+      {"ComputeDurationStatistics", [](CProject& p) { p.ComputeDurationStatistics(); }},
+      {"SetActivityRobustData", [](CProject& p) { p.SetActivityRobustData(1, 5, 1, 6, 4); }},
+      {"GenerateRandomDistributions", [](CProject& p) { p.GenerateRandomDistributions(); }},
+      {"GenerateRandomDistribution", [](CProject& p) { p.GenerateRandomDistribution(2); }},
+      {"BuildUsedResourceLists", [](CProject& p) { p.BuildUsedResourceLists(); }},
+      {"FreeRobustData", [](CProject& p) { p.FreeRobustData(); }},
+      {"SetRobustData",
+       [](CProject& p) {
+         p.SetRobustData({0, 1, 1, 38}, {0, 1, 1, 0}, {0, 5, 3, 0}, {0, 4, 2, 0});
+       }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.change);
+    change.apply(*project);
+    EXPECT_TRUE(seen.insert(project->GetRevision()).second);
+  }
+  const std::uint64_t revision = project->GetRevision();
+  project->GetShiftIntervals(false);
+  project->GetResourceStrength(0);
+  project->CountTransitivePrecedences();
+  const std::unique_ptr<CProject> made[] = {project->Clone(), project->AddActivity(1, {1}), project->RemoveActivity(2)};
+  for (const std::unique_ptr<CProject>& other : made) EXPECT_TRUE(seen.insert(other->GetRevision()).second);
+  EXPECT_EQ(project->GetRevision(), revision);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "ProjectFixtures.h"
 #include "platform/gui/RecordingDC.h"
 
@@ -17,4 +21,17 @@ inline bool StaysNear(const CRecordingDC& dc, const CRect& client, int margin) {
     }
   }
   return true;
+}
+
+// Every operation of a drawing as a line of text, so that two drawings compare whole.
+inline std::vector<std::string> Transcript(const CRecordingDC& dc) {
+  std::vector<std::string> lines;
+  for (const DrawRecord& r : dc.Records()) {
+    std::ostringstream line;
+    line << static_cast<int>(r.kind) << " " << r.rect.left << "," << r.rect.top << " " << r.rect.right << ","
+         << r.rect.bottom << " '" << r.text << "' pen " << r.pen.m_color << " fill " << r.fill << " font "
+         << r.fontPixelSize;
+    lines.push_back(line.str());
+  }
+  return lines;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ChartTestProjects.h"
 #include "platform/Color.h"
 #include "workbench/DURV.h"
@@ -51,7 +53,7 @@ TEST(GanttChart, DrawsTheBarsBoxesAndLabelsOfItsGeometry) {
     CRecordingDC dc;
     const CRect client(0, 0, 400, 300);
     const Drawn drawn = DrawChart(view, *project, client, dc);
-    const GanttGeometry geometry = ComputeGanttGeometry(*project, drawn.frame, timeWindows);
+    const GanttGeometry geometry = ComputeGanttGeometry(*project, project->GetShiftIntervals(timeWindows), drawn.frame);
     ASSERT_EQ(drawn.bars.size(), geometry.bars.size());
     const std::vector<DrawRecord> texts = dc.RecordsOf(DrawRecord::Kind::Text);
     for (std::size_t i = 0; i < geometry.bars.size(); ++i) {
@@ -103,6 +105,55 @@ TEST(GanttChart, BarsTakeTheActivityColours) {
   const std::vector<DrawRecord> texts = dc.RecordsOf(DrawRecord::Kind::Text);
   EXPECT_EQ(texts.back().text, "26");
   EXPECT_EQ(texts.back().fontPixelSize, 13);
+}
+
+// A view keeps its intervals from paint to paint, and draws exactly what a
+// new view draws after every change they depend on: the kind of box, a new
+// schedule or an edit of the same project, another project. Each step changes
+// the boxes, so intervals kept too long show.
+TEST(GanttChart, APaintAfterAChangeDrawsWhatANewViewDraws) {
+  auto project = ThreeBars({0, 0, 0, 2, 5});
+  const auto other = ThreeBars({0, 0, 0, 3, 5});
+  const CProject* shown = project.get();
+  const CRect client(0, 0, 400, 300);
+  CGanttView view;
+  auto paint = [&] {
+    CRecordingDC dc;
+    view.DrawGanttChart(&dc, *shown, client);
+    return Transcript(dc);
+  };
+  auto paintAnew = [&] {
+    CGanttView fresh;
+    fresh.SetShowTimeWindows(view.GetShowTimeWindows());
+    CRecordingDC dc;
+    fresh.DrawGanttChart(&dc, *shown, client);
+    return Transcript(dc);
+  };
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } steps[] = {
+      {"time windows", [&] { view.SetShowTimeWindows(true); }},
+      {"shift intervals", [&] { view.SetShowTimeWindows(false); }},
+      {"new schedule",
+       [&] {
+         project->SetSchedule({0, 1, 0, 0, 5});
+       }},
+      {"requirement", [&] { project->SetResourceRequirement(1, 0, 2); }},
+      {"availability", [&] { project->SetAvailability(0, 4); }},
+      {"another project", [&] { shown = other.get(); }},
+  };
+  std::vector<std::string> before = paint();
+  EXPECT_EQ(before, paintAnew());
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    const std::vector<std::string> drawn = paint();
+    EXPECT_NE(drawn, before);
+    EXPECT_EQ(drawn, paintAnew());
+    EXPECT_EQ(paint(), drawn);  // the kept intervals draw the same again
+    before = drawn;
+  }
 }
 
 // An empty schedule has makespan 0: no scale to divide by. The chart keeps its

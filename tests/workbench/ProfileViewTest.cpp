@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,8 +109,9 @@ TEST(ResourceProfile, DrawsItsGeometry) {
       CRecordingDC dc;
       view.DrawProfile(&dc, *project, kClient);
       const ChartFrame frame = ComputeChartFrame(kClient, dc.RecordsOf(DrawRecord::Kind::Text).front().rect.Height());
-      const ProfileGeometry geometry =
-          ComputeProfileGeometry(*project, 0, static_cast<ProfileAppearance>(appearance), frame, MeasureTextOn(dc));
+      const ProfileGeometry geometry = ComputeProfileGeometry(
+          *project, 0, ComputeProfileBlocks(*project, 0, static_cast<ProfileAppearance>(appearance)), frame,
+          MeasureTextOn(dc));
       const std::vector<std::string> expected = ExpectedDrawing(geometry, frame);
       const std::vector<DrawRecord>& records = dc.Records();
       ASSERT_GE(records.size(), expected.size());
@@ -146,6 +148,63 @@ TEST(ResourceProfile, OddSchedulesAndTinyWindowsStayNearTheClient) {
       view.DrawProfile(&dc, *project, client);
       EXPECT_TRUE(StaysNear(dc, client, 200));
     }
+  }
+}
+
+// A view keeps its placement from paint to paint, and draws exactly what a
+// new view draws after every change of what the placement depends on: a new
+// schedule or an edit of the same project, the appearance, the resource type,
+// another project. Each step changes the picture, so a placement kept too
+// long shows.
+TEST(ResourceProfile, APaintAfterAChangeDrawsWhatANewViewDraws) {
+  // ThreeUnits with a second resource type of availability 3.
+  auto project = MakeProject({0, 2, 2, 1, 0}, {{1, 2, 3}, {4}, {4}, {4}, {}}, {2, 3},
+                             {{0, 0}, {1, 2}, {1, 1}, {1, 0}, {0, 0}}, {0, 0, 1, 2, 3});
+  const auto other = ThreeUnits({0, 1, 0, 2, 3});
+  const CProject* shown = project.get();
+  CProfileView view;
+  auto paint = [&] {
+    CRecordingDC dc;
+    view.DrawProfile(&dc, *shown, kClient);
+    return Transcript(dc);
+  };
+  auto paintAnew = [&] {
+    CProfileView fresh;
+    fresh.SetResource(view.GetResource());
+    fresh.SetAppearance(view.GetAppearance());
+    CRecordingDC dc;
+    fresh.DrawProfile(&dc, *shown, kClient);
+    return Transcript(dc);
+  };
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } steps[] = {
+      {"skyline", [&] { view.SetAppearance(1); }},
+      {"new schedule",
+       [&] {
+         project->SetSchedule({0, 1, 0, 0, 3});
+       }},
+      {"duration", [&] { project->SetDuration(3, 3); }},
+      {"requirement", [&] { project->SetResourceRequirement(2, 0, 2); }},
+      {"contiguous blocks", [&] { view.SetAppearance(0); }},
+      {"resource type", [&] { view.SetResource(1); }},
+      {"another project",
+       [&] {
+         view.SetResource(0);
+         shown = other.get();
+       }},
+  };
+  std::vector<std::string> before = paint();
+  EXPECT_EQ(before, paintAnew());
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    const std::vector<std::string> drawn = paint();
+    EXPECT_NE(drawn, before);
+    EXPECT_EQ(drawn, paintAnew());
+    EXPECT_EQ(paint(), drawn);  // the kept placement draws the same again
+    before = drawn;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartTestProjects.h"
 #include "ProjectFixtures.h"
 #include "WorkbenchFixture.h"
 #include "core/EarlyStartScheduleGenerator.h"
@@ -154,6 +155,23 @@ TEST_F(ScheduleCalculationTest, ChoosingWithScheduleWindowsOpenRecalculatesAndRe
   EXPECT_FALSE(Gantt()->GetShowTimeWindows());
   const std::size_t windows = Windows();
   const CProject* committed = Document()->GetProject();
+  // The open charts draw the committed project as new views of it draw it,
+  // whatever they drew before: its schedule changes in place.
+  CProfileView* profile = Profiles().front();
+  auto drawsAsNewViews = [&] {
+    CRect client;
+    profile->GetClientRect(&client);
+    CRecordingDC shownProfile, newProfile, shownGantt, newGantt;
+    profile->OnDraw(&shownProfile);
+    CProfileView().DrawProfile(&newProfile, *committed, client);
+    Gantt()->OnDraw(&shownGantt);
+    CGanttView fresh;
+    fresh.SetShowTimeWindows(Gantt()->GetShowTimeWindows());
+    Gantt()->GetClientRect(&client);
+    fresh.DrawGanttChart(&newGantt, *committed, client);
+    return Transcript(shownProfile) == Transcript(newProfile) && Transcript(shownGantt) == Transcript(newGantt);
+  };
+  EXPECT_TRUE(drawsAsNewViews());
 
   struct Case {
     UINT id;
@@ -168,6 +186,7 @@ TEST_F(ScheduleCalculationTest, ChoosingWithScheduleWindowsOpenRecalculatesAndRe
     EXPECT_EQ(Gantt()->GetShowTimeWindows(), c.timeWindows);
     EXPECT_EQ(Windows(), windows);
     EXPECT_EQ(Document()->GetProject(), committed);
+    EXPECT_TRUE(drawsAsNewViews());
   }
 
   // With an edited copy, choosing never runs; Calculate runs on the copy and commits it.

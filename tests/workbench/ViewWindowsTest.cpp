@@ -1,5 +1,7 @@
 #include <QPoint>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "WorkbenchFixture.h"
 #include "platform/gui/Document.h"
@@ -50,6 +52,33 @@ TEST_F(WorkbenchTest, ShowAllProfilesActivatesExistingProfilesAndOpensTheMissing
     EXPECT_GT(window->pos().y(), previous.y());
     previous = window->pos();
   }
+}
+
+// The types are gone through in order whatever windows exist: the existing
+// window of the last type is activated after the missing ones are opened.
+// Closing a window numbers the others again in their order.
+TEST_F(WorkbenchTest, ShowAllProfilesGoesThroughTheTypesInOrderAndClosingNumbersTheRestAgain) {
+  ASSERT_TRUE(Start({WriteFile("three.rcp", kThreeTypes)}));
+  CMainFrame* frame = Frame();
+  frame->ShowProfileView(m_app->m_profileTemplate, RUNTIME_CLASS(CProfileView), 2, 0);
+  ASSERT_TRUE(frame->ExecuteCommand(ID_SHOW_ALL_PROFILES));
+  const std::vector<CProfileView*> profiles = ViewsOf<CProfileView>(m_app->GetOpenDocument());
+  ASSERT_EQ(profiles.size(), 3u);
+  EXPECT_EQ((std::vector<int>{profiles[0]->GetResource(), profiles[1]->GetResource(), profiles[2]->GetResource()}),
+            (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(frame->GetActiveView(), profiles[0]);
+  auto titles = [frame] {
+    std::vector<std::string> shown;
+    for (CMDIChildWnd* child : frame->GetChildren()) shown.push_back(child->GetWindowText());
+    return shown;
+  };
+  EXPECT_EQ(titles(), (std::vector<std::string>{"three.rcp:1", "three.rcp:2", "three.rcp:3", "three.rcp:4"}));
+  frame->GetChildren()[1]->OnClose();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"three.rcp:1", "three.rcp:2", "three.rcp:3"}));
+  EXPECT_EQ(frame->GetChildren()[1]->GetActiveView(), profiles[1]);
+  frame->GetChildren()[0]->OnClose();
+  frame->GetChildren()[0]->OnClose();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"three.rcp"}));
 }
 
 TEST_F(WorkbenchTest, ViewCommandsFollowTheWindowsOfTheDocument) {

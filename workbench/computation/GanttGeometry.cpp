@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Project.h"
-
-GanttGeometry ComputeGanttGeometry(const CProject& project, const ChartFrame& frame, bool showTimeWindows) {
+GanttGeometry ComputeGanttGeometry(const CProject& project, const std::vector<std::optional<ShiftInterval>>& intervals,
+                                   const ChartFrame& frame) {
   GanttGeometry geometry;
   const int makespan = project.GetMakespan();
   geometry.axis = ComputeTimeAxis(makespan, frame.xE);
@@ -14,7 +13,6 @@ GanttGeometry ComputeGanttGeometry(const CProject& project, const ChartFrame& fr
   geometry.yTop = frame.yT + 20;
   geometry.labelFontTenths = std::min(100, frame.yA / 4);
 
-  const std::vector<std::optional<ShiftInterval>> intervals = project.GetShiftIntervals(showTimeWindows);
   for (int i = 1; i <= n - 2; ++i) {
     const ShiftInterval interval = *intervals[i];
     const int start = project.GetStartTime(i);

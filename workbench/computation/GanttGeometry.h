@@ -3,11 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/Project.h"
 #include "platform/Types.h"
 #include "workbench/computation/ChartAxes.h"
 #include "workbench/computation/ChartFrame.h"
-
-class CProject;
 
 // One activity's row of the Gantt chart: its bar, the corner of its label and
 // the grey boxes beside it up to the ends of the span within which it could move.
@@ -30,6 +29,8 @@ struct GanttGeometry {
   std::vector<GanttBar> bars;  // activity i at entry i - 1
 };
 
-// The chart of the project's schedule in a frame; the boxes show the time
-// windows or the schedule's shift intervals.
-GanttGeometry ComputeGanttGeometry(const CProject& project, const ChartFrame& frame, bool showTimeWindows);
+// The chart of the project's schedule in a frame; the boxes reach to the
+// intervals, indexed by activity as CProject::GetShiftIntervals gives them
+// (the time windows or the schedule's shift intervals).
+GanttGeometry ComputeGanttGeometry(const CProject& project, const std::vector<std::optional<ShiftInterval>>& intervals,
+                                   const ChartFrame& frame);

@@ -3,12 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-// A cell of a placement grid; {-1, -1} when none was found.
-struct GridCell {
-  int row;
-  int column;
-};
-
 // The unit cells of one resource profile: U rows by T columns, row 0 at the top
 // (unit level U), row U - 1 at the bottom (unit level 1), column t period t. A cell
 // holds 0 when empty, otherwise the number of the activity that occupies it. An
@@ -29,9 +23,6 @@ class PlacementGrid {
   bool IsRowFree(int row, int column, int length) const;
   bool IsRowFull(int row, int column, int length) const;
   void FillRow(int row, int column, int length, int value);
-  // The first cell holding the value when the columns startColumn .. lastColumn
-  // are scanned, each from row 0 down.
-  GridCell FindNextCell(int value, int startColumn, int lastColumn) const;
   // Whether every cell of the column from row1 to row2 holds the value; true for an empty range.
   bool IsColumnRangeEqual(int column, int value, int row1, int row2) const;
 
@@ -55,5 +46,5 @@ struct GridBlock {
 // cell a rectangle grows down its column, then right over the columns that hold
 // the activity in all its rows; its cells are cleared and the activity's next
 // cell, from the rectangle's first column on, starts the next one. Every occupied
-// cell lies in exactly one rectangle.
+// cell lies in exactly one rectangle. Time and memory grow with the cells.
 std::vector<GridBlock> DecomposeBlocks(PlacementGrid grid);

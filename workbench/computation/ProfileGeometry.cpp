@@ -18,9 +18,9 @@ std::vector<ProfileItem> ListUsers(const CProject& project, int k) {
   return items;
 }
 
-// The rectangles of the cells of k in either appearance; none when the grid
-// cannot be held.
-std::vector<GridBlock> ComputeBlocks(const CProject& project, int k, ProfileAppearance appearance) {
+}  // namespace
+
+std::vector<GridBlock> ComputeProfileBlocks(const CProject& project, int k, ProfileAppearance appearance) {
   try {
     const std::vector<ProfileItem> users = ListUsers(project, k);
     const int U = project.GetPeakUsage(k);
@@ -32,9 +32,7 @@ std::vector<GridBlock> ComputeBlocks(const CProject& project, int k, ProfileAppe
   }
 }
 
-}  // namespace
-
-ProfileGeometry ComputeProfileGeometry(const CProject& project, int k, ProfileAppearance appearance,
+ProfileGeometry ComputeProfileGeometry(const CProject& project, int k, const std::vector<GridBlock>& blocks,
                                        const ChartFrame& frame, const TextMeasure& measure) {
   ProfileGeometry geometry;
   const int T = project.GetStartTime(project.GetNumberOfActivities() - 1);
@@ -80,7 +78,7 @@ ProfileGeometry ComputeProfileGeometry(const CProject& project, int k, ProfileAp
     geometry.unitGrid.push_back({geometry.yU + CeilToPixel(j * unitScale), (U - j) % 5 == 0});
   }
   geometry.labelFontTenths = std::min(100, std::min(frame.yA, frame.xE) / 4);
-  for (const GridBlock& block : ComputeBlocks(project, k, appearance)) {
+  for (const GridBlock& block : blocks) {
     // A block from period 0 stays one pixel clear of the vertical axis.
     const int x1 = kChartAxisX + std::max(1, CeilToPixel(block.c0 * timeScale));
     const int y1 = geometry.yU + CeilToPixel(block.r0 * unitScale);

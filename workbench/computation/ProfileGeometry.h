@@ -7,6 +7,7 @@
 #include "platform/Types.h"
 #include "workbench/computation/ChartAxes.h"
 #include "workbench/computation/ChartFrame.h"
+#include "workbench/computation/PlacementGrid.h"
 #include "workbench/computation/ProfileAppearance.h"
 #include "workbench/computation/TextMeasure.h"
 
@@ -68,7 +69,14 @@ struct ProfileGeometry {
   std::vector<ProfileBlock> blocks;  // in drawing order; none when the grid cannot be held
 };
 
+// The rectangles of the cells of resource type k in the project's current
+// schedule, in either appearance, in drawing order; none when the grid cannot
+// be held. They follow from the project and the appearance alone, whatever the
+// frame, and cost far more than the rest of the profile (see BlockPlacement.h).
+std::vector<GridBlock> ComputeProfileBlocks(const CProject& project, int k, ProfileAppearance appearance);
+
 // The profile of resource type k in the project's current schedule, in a
-// frame, with the labels measured in the tick font.
-ProfileGeometry ComputeProfileGeometry(const CProject& project, int k, ProfileAppearance appearance,
+// frame, with its blocks from ComputeProfileBlocks and the labels measured in
+// the tick font.
+ProfileGeometry ComputeProfileGeometry(const CProject& project, int k, const std::vector<GridBlock>& blocks,
                                        const ChartFrame& frame, const TextMeasure& measure);

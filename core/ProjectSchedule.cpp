@@ -38,13 +38,17 @@ std::vector<CProject::UsageStep> CProject::ComputeUsage(const StartTimeArray& st
   std::sort(changes.begin(), changes.end(), [](const UsageStep& x, const UsageStep& y) { return x.time < y.time; });
   std::vector<UsageStep> steps;
   peak = 0;
-  int total = 0;
+  // A period's usage is at most the sum of the type's requirements, which a
+  // project file keeps within an int; edits may pass it, and a period's usage
+  // then shows as the largest int.
+  long long total = 0;
   for (const UsageStep& change : changes) {
     total += change.usage;
+    const int usage = static_cast<int>(std::min<long long>(total, INT_MAX));
     if (!steps.empty() && steps.back().time == change.time)
-      steps.back().usage = total;
+      steps.back().usage = usage;
     else
-      steps.push_back({change.time, total});
+      steps.push_back({change.time, usage});
   }
   for (const UsageStep& step : steps) peak = std::max(peak, step.usage);
   steps.push_back({makespan, 0});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -77,6 +78,16 @@ TEST(ProjectSchedule, NoScheduleChangesNothing) {
   project->SetSchedule({0, 1, 2});  // not a schedule of four activities
   EXPECT_EQ(project->GetStartTimes(), (StartTimeArray{0, 0, 2, 4}));
   EXPECT_EQ(Usage(*project, 0), (std::vector<int>{1, 1, 2, 2}));
+}
+
+// Edits may give a resource type requirements that sum past the largest int,
+// which no project file holds: a period whose usage passes it shows it as the
+// largest int.
+TEST(ProjectSchedule, AUsageBeyondTheIntRangeShowsAsTheLargestInt) {
+  auto project = MakeProject({0, 1, 1, 0}, {{1, 2}, {3}, {3}, {}}, {INT_MAX}, {{0}, {INT_MAX}, {INT_MAX}, {0}});
+  project->SetSchedule({0, 0, 0, 1});
+  EXPECT_EQ(Usage(*project, 0), (std::vector<int>{INT_MAX}));
+  EXPECT_EQ(project->GetPeakUsage(0), INT_MAX);
 }
 
 TEST(ProjectSchedule, MakespanZeroHasNoPeriods) {

@@ -97,13 +97,14 @@ long long CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int
 double CNetworkLayout::GetPredecessorMeanPosition(int node) const {
   const auto& predecessors = m_laidOut.network.predecessors[node];
   if (predecessors.empty()) return 0.0;  // only the dummy start, which no sort visits
-  int sum = 0;
+  // Positions summed over a level of more than 65 536 nodes pass the largest int.
+  long long sum = 0;
   for (int p : predecessors) sum += m_order.position[p];
-  return static_cast<double>(sum / static_cast<int>(predecessors.size()));
+  return static_cast<double>(sum / static_cast<long long>(predecessors.size()));
 }
 
 double CNetworkLayout::GetSuccessorMeanPosition(int node) const {
-  int sum = 0;
+  long long sum = 0;
   int count = 0;
   for (int s : m_laidOut.network.successors[node]) {
     if (IsDummyEnd(s)) continue;

@@ -95,7 +95,7 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
     }
     const LayoutStatistics& statistics = layout.GetStatistics();
     const long long phaseMs = statistics.totalMilliseconds - statistics.searchMilliseconds;
-    const int drawn = CountGeometricCrossings(DrawnArcsOf(layout));
+    const long long drawn = CountGeometricCrossings(DrawnArcsOf(layout));
     std::string dotColumn = "-";
     if (!dotProgram.empty()) {
       std::string error;
@@ -104,13 +104,13 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
         std::fprintf(stderr, "varnek-bench: %s: %s\n", name.c_str(), error.c_str());
         return 2;
       }
-      const int dot = CountGeometricCrossings(dotArcs);
+      const long long dot = CountGeometricCrossings(dotArcs);
       dotColumn = std::to_string(dot);
       ++sums.compared;
-      sums.dot += dot;
+      sums.dot += static_cast<double>(dot);
       if (drawn <= dot) ++sums.notWorse;
     }
-    std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(),
+    std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%lld\t%s\n", name.c_str(),
                 layout.GetActivityCount(), layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(),
                 statistics.crossingsAfterOrdering, statistics.crossingsAfterSearch,
                 statistics.crossingsAfterTransposition, statistics.searchIterations, phaseMs,
@@ -120,7 +120,7 @@ int RunLayout(const std::vector<std::string>& files, const BenchOptions& options
     sums.ordering += static_cast<double>(statistics.crossingsAfterOrdering);
     sums.search += static_cast<double>(statistics.crossingsAfterSearch);
     sums.end += static_cast<double>(statistics.crossingsAfterTransposition);
-    sums.drawn += drawn;
+    sums.drawn += static_cast<double>(drawn);
     sums.iterations += statistics.searchIterations;
     sums.phaseMs += static_cast<double>(phaseMs);
     sums.totalMs += static_cast<double>(statistics.totalMilliseconds);

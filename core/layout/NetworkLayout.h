@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -163,8 +164,8 @@ class CNetworkLayout {
     std::vector<int> sink;
     std::vector<int> shift;  // kInfinity for none
   };
-  static constexpr int kUndefined = -2147483647 - 1;
-  static constexpr int kInfinity = 999999;
+  static constexpr int kUndefined = std::numeric_limits<int>::min();
+  static constexpr int kInfinity = std::numeric_limits<int>::max();
 
   void AssignCoordinates();
   // Aligns the four candidate layouts to the narrowest one (the first of the

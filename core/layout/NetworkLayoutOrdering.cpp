@@ -1,6 +1,7 @@
 // Ordering within levels: crossing counts between consecutive levels, the
 // mean-position sorts and the adjacent exchanges (transposition).
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/Utilities.h"
@@ -156,7 +157,7 @@ void CNetworkLayout::OrderLevelsByMeanPosition() {
   for (int v : m_order.members[f]) saved.push_back(m_order.position[v]);
   const int rotations = std::max(1, std::min(m_laidOut.network.n / 4, widthF));
   m_statistics.orderingRotations = rotations;
-  long long best = 999999999;
+  long long best = std::numeric_limits<long long>::max();  // no sweep counted yet
   std::vector<int> bestPositions = m_order.position;
   for (int r = 0; r < rotations; ++r) {
     if (r > 0)

@@ -1,6 +1,7 @@
 // The crossing-reduction search: a randomised, tabu-guided local search that
 // moves nodes and blocks within one level at a time, scored by local counts.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/layout/NetworkLayout.h"
@@ -127,7 +128,7 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
       int size = 1;
       if (!perVisit && stagnation >= m_laidOut.network.n) {
         stagnation = 0;
-        const int product = platform::Rand() * (w / 2);
+        const long long product = static_cast<long long>(platform::Rand()) * (w / 2);
         size = static_cast<int>(static_cast<float>(product) * kRandScale + 1.0f);
       }
 
@@ -137,8 +138,8 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
         saved[i] = pos[members[i]];
         nodeAt[pos[members[i]]] = members[i];
       }
-      long long bestScore = 99999999;
-      long long bestLocal = 99999;
+      long long bestScore = std::numeric_limits<long long>::max();
+      long long bestLocal = std::numeric_limits<long long>::max();
       bool accepted = false;
       int acceptedT = 0, acceptedV = 0, acceptedDistance = 0;
       long long acceptedUp = 0, acceptedDown = 0;

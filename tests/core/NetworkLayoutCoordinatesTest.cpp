@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -123,11 +124,18 @@ TEST_F(NetworkLayoutCoordinatesTest, TheFirstNarrowestLayoutIsTheReferenceAndEqu
   CNetworkLayout layout;
   layout.SetLayeredNetwork(MakeLayered(4, {0, 1, 1, 2}, {{1, 2}, {3}, {3}, {}}));
   // Widths 2, 2, 3 and 4: layout 0 is the reference; layout 1 has its width
-  // and stays; layout 2 moves its minimum to 0 (-3), layout 3 its maximum to 2 (-21).
-  const std::vector<int> combined =
-      layout.CombineCandidates({std::vector<int>{0, 0, 2, 0}, std::vector<int>{10, 9, 11, 0},
-                                std::vector<int>{3, 3, 6, 0}, std::vector<int>{20, 19, 23, 0}});
-  EXPECT_EQ(combined, (std::vector<int>{0, 0, 5, -3}));
+  // and stays; layout 2 moves its minimum to 0 (-3), layout 3 its maximum to 2
+  // (-21). The same candidates beyond a million, as a level of a million nodes
+  // gives, are aligned the same way.
+  for (int offset : {0, 2000000}) {
+    std::array<std::vector<int>, 4> x{std::vector<int>{0, 0, 2, 0}, std::vector<int>{10, 9, 11, 0},
+                                      std::vector<int>{3, 3, 6, 0}, std::vector<int>{20, 19, 23, 0}};
+    for (auto& candidate : x)
+      for (int& value : candidate) value += offset;
+    std::vector<int> combined = layout.CombineCandidates(x);
+    for (int& value : combined) value -= 2 * offset;
+    EXPECT_EQ(combined, (std::vector<int>{0, 0, 5, -3})) << "offset " << offset;
+  }
 }
 
 TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelOrder) {

@@ -187,11 +187,11 @@ class CNetworkLayout {
 
   LaidOutNetwork m_laidOut;
   LevelOrder m_order;
-  // Working storage of the crossing counts, kept between calls so the search's
-  // many local counts allocate nothing.
+  // Working storage of the crossing counts, kept between calls so the many
+  // local counts of the search and the exchanges allocate nothing.
   struct CountBuffers {
     std::vector<std::pair<int, int>> arcs;
-    std::vector<int> compressed;
+    std::vector<int> reached;
     std::vector<long long> keys;  // (major, minor) position pairs packed into one sortable value
     std::vector<int> tree;
   };

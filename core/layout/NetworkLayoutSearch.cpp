@@ -165,7 +165,8 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
   std::vector<int> nodeAt, block;
   SortedNeighbours upward, downward;
   std::vector<long long> upChange, downChange;
-  while (timeLeft() && (m_iterationBudget < 0 || iteration <= m_iterationBudget)) {
+  bool cutShort = false;
+  while (!cutShort && timeLeft() && (m_iterationBudget < 0 || iteration <= m_iterationBudget)) {
     const int l = DrawSearchLevel(cumulative, lastChosen);
 
     lastChosen[l] = iteration;
@@ -208,8 +209,15 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
 
       // Every move of v's block to target t, scored by the crossings it
       // changes between the block and the nodes it passes, which are all that
-      // change in the two level pairs.
+      // change in the two level pairs. The clock is read before each node's
+      // moves, so a wide level cannot hold the search long past its limit;
+      // an iteration that the limit cuts short makes no move and is not
+      // counted, and every node takes its best position as at the limit.
       for (int v : members) {
+        if (!timeLeft()) {
+          cutShort = true;
+          break;
+        }
         const int p = pos[v];
         if (p + size > w) continue;
         ScoreMoves(p, size, upward, block, upChange);
@@ -236,6 +244,7 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
           }
         }
       }
+      if (cutShort) break;
 
       if (accepted) {
         if (size > 1)

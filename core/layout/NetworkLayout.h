@@ -188,7 +188,7 @@ class CNetworkLayout {
   LaidOutNetwork m_laidOut;
   LevelOrder m_order;
   // Working storage of the crossing counts, kept between calls so the many
-  // local counts of the search and the exchanges allocate nothing.
+  // local counts of the exchanges allocate nothing.
   struct CountBuffers {
     std::vector<std::pair<int, int>> arcs;
     std::vector<int> reached;

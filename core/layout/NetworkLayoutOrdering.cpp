@@ -158,7 +158,10 @@ void CNetworkLayout::OrderLevelsByMeanPosition() {
   const int widthF = WidthOf(f);
   std::vector<int> saved;
   for (int v : m_order.members[f]) saved.push_back(m_order.position[v]);
-  const int rotations = std::max(1, std::min(m_laidOut.network.n / 4, widthF));
+  // A first wide level beyond level 1 follows a level of one node: the
+  // downward sweep gives all its nodes the same mean and so puts them back in
+  // member-list order, and every later rotation would repeat the first.
+  const int rotations = f >= 2 ? 1 : std::max(1, std::min(m_laidOut.network.n / 4, widthF));
   m_statistics.orderingRotations = rotations;
   long long best = std::numeric_limits<long long>::max();  // no sweep counted yet
   std::vector<int> bestPositions = m_order.position;

@@ -32,10 +32,10 @@ Box BoundsOf(const std::vector<DrawnPoint>& points) {
 
 }  // namespace
 
-int CountGeometricCrossings(const std::vector<DrawnArc>& arcs) {
+long long CountGeometricCrossings(const std::vector<DrawnArc>& arcs) {
   std::vector<Box> boxes;
   for (const DrawnArc& arc : arcs) boxes.push_back(BoundsOf(arc.points));
-  int crossings = 0;
+  long long crossings = 0;
   for (std::size_t i = 0; i < arcs.size(); ++i) {
     for (std::size_t j = i + 1; j < arcs.size(); ++j) {
       const DrawnArc& a = arcs[i];

@@ -17,4 +17,4 @@ struct DrawnArc {
   std::vector<DrawnPoint> points;  // at least two
 };
 
-int CountGeometricCrossings(const std::vector<DrawnArc>& arcs);
+long long CountGeometricCrossings(const std::vector<DrawnArc>& arcs);

@@ -79,7 +79,7 @@ int LayOutFile(const std::string& path, const std::string& name, const std::stri
   }
   const LayoutStatistics& statistics = layout.GetStatistics();
   const long long phaseMs = statistics.totalMilliseconds - statistics.searchMilliseconds;
-  const int drawn = CountGeometricCrossings(DrawnArcsOf(layout));
+  const long long drawn = CountGeometricCrossings(DrawnArcsOf(layout));
   std::string dotColumn = "-";
   if (!dotProgram.empty()) {
     std::string error;
@@ -88,22 +88,23 @@ int LayOutFile(const std::string& path, const std::string& name, const std::stri
       std::fprintf(stderr, "varnek-bench: %s: %s\n", name.c_str(), error.c_str());
       return kDotFailed;
     }
-    const int dot = CountGeometricCrossings(dotArcs);
+    const long long dot = CountGeometricCrossings(dotArcs);
     dotColumn = std::to_string(dot);
     ++sums.compared;
-    sums.dot += dot;
+    sums.dot += static_cast<double>(dot);
     if (drawn <= dot) ++sums.notWorse;
   }
-  std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%d\t%s\n", name.c_str(), layout.GetActivityCount(),
-              layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(), statistics.crossingsAfterOrdering,
-              statistics.crossingsAfterSearch, statistics.crossingsAfterTransposition, statistics.searchIterations,
-              phaseMs, statistics.totalMilliseconds, drawn, dotColumn.c_str());
+  std::printf("%s\t%d\t%d\t%d\t%d\t%lld\t%lld\t%lld\t%d\t%lld\t%lld\t%lld\t%s\n", name.c_str(),
+              layout.GetActivityCount(), layout.GetNodeCount(), layout.GetLastLevel(), layout.GetDummyCount(),
+              statistics.crossingsAfterOrdering, statistics.crossingsAfterSearch,
+              statistics.crossingsAfterTransposition, statistics.searchIterations, phaseMs,
+              statistics.totalMilliseconds, drawn, dotColumn.c_str());
   std::fflush(stdout);
   ++sums.networks;
   sums.ordering += static_cast<double>(statistics.crossingsAfterOrdering);
   sums.search += static_cast<double>(statistics.crossingsAfterSearch);
   sums.end += static_cast<double>(statistics.crossingsAfterTransposition);
-  sums.drawn += drawn;
+  sums.drawn += static_cast<double>(drawn);
   sums.iterations += statistics.searchIterations;
   sums.phaseMs += static_cast<double>(phaseMs);
   sums.totalMs += static_cast<double>(statistics.totalMilliseconds);

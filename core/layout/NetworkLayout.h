@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -163,8 +164,8 @@ class CNetworkLayout {
     std::vector<int> sink;
     std::vector<int> shift;  // kInfinity for none
   };
-  static constexpr int kUndefined = -2147483647 - 1;
-  static constexpr int kInfinity = 999999;
+  static constexpr int kUndefined = std::numeric_limits<int>::min();
+  static constexpr int kInfinity = std::numeric_limits<int>::max();
 
   void AssignCoordinates();
   // Aligns the four candidate layouts to the narrowest one (the first of the
@@ -186,11 +187,11 @@ class CNetworkLayout {
 
   LaidOutNetwork m_laidOut;
   LevelOrder m_order;
-  // Working storage of the crossing counts, kept between calls so the search's
-  // many local counts allocate nothing.
+  // Working storage of the crossing counts, kept between calls so the many
+  // local counts of the exchanges allocate nothing.
   struct CountBuffers {
     std::vector<std::pair<int, int>> arcs;
-    std::vector<int> compressed;
+    std::vector<int> reached;
     std::vector<long long> keys;  // (major, minor) position pairs packed into one sortable value
     std::vector<int> tree;
   };

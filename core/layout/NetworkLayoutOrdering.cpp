@@ -1,6 +1,7 @@
 // Ordering within levels: crossing counts between consecutive levels, the
 // mean-position sorts and the adjacent exchanges (transposition).
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/Utilities.h"
@@ -67,12 +68,14 @@ long long CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int
     for (int u : neighbours)
       if (up || !IsDummyEnd(u)) arcs.emplace_back(v, u);
   }
-  auto& compressed = m_buffers.compressed;
-  compressed.assign(WidthOf(other), -1);
-  for (const auto& arc : arcs) compressed[pos[arc.second]] = 0;
-  int r = 0;
-  for (int& index : compressed)
-    if (index == 0) index = r++;
+  // The positions of the other level that the arcs reach, ascending; a
+  // position's index here is its compressed index.
+  auto& reached = m_buffers.reached;
+  reached.clear();
+  for (const auto& arc : arcs) reached.push_back(pos[arc.second]);
+  std::sort(reached.begin(), reached.end());
+  reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
+  const int r = static_cast<int>(reached.size());
   if (r <= 1) return 0;
   int minPos = WidthOf(level) - 1;
   for (int v : nodes) minPos = std::min(minPos, pos[v]);
@@ -90,20 +93,22 @@ long long CNetworkLayout::CountLocalCrossings(const std::vector<int>& nodes, int
   const int bits = m_order.keyBits[other];
   for (const auto& arc : arcs) keys.push_back(static_cast<long long>(pos[arc.first]) << bits | pos[arc.second]);
   std::sort(keys.begin(), keys.end());
-  for (long long& key : keys) key = compressed[key & m_order.keyMasks[other]];
+  for (long long& key : keys)
+    key = std::lower_bound(reached.begin(), reached.end(), key & m_order.keyMasks[other]) - reached.begin();
   return CountInversions(keys, r, m_buffers.tree);
 }
 
 double CNetworkLayout::GetPredecessorMeanPosition(int node) const {
   const auto& predecessors = m_laidOut.network.predecessors[node];
   if (predecessors.empty()) return 0.0;  // only the dummy start, which no sort visits
-  int sum = 0;
+  // Positions summed over a level of more than 65 536 nodes pass the largest int.
+  long long sum = 0;
   for (int p : predecessors) sum += m_order.position[p];
-  return static_cast<double>(sum / static_cast<int>(predecessors.size()));
+  return static_cast<double>(sum / static_cast<long long>(predecessors.size()));
 }
 
 double CNetworkLayout::GetSuccessorMeanPosition(int node) const {
-  int sum = 0;
+  long long sum = 0;
   int count = 0;
   for (int s : m_laidOut.network.successors[node]) {
     if (IsDummyEnd(s)) continue;
@@ -153,9 +158,12 @@ void CNetworkLayout::OrderLevelsByMeanPosition() {
   const int widthF = WidthOf(f);
   std::vector<int> saved;
   for (int v : m_order.members[f]) saved.push_back(m_order.position[v]);
-  const int rotations = std::max(1, std::min(m_laidOut.network.n / 4, widthF));
+  // A first wide level beyond level 1 follows a level of one node: the
+  // downward sweep gives all its nodes the same mean and so puts them back in
+  // member-list order, and every later rotation would repeat the first.
+  const int rotations = f >= 2 ? 1 : std::max(1, std::min(m_laidOut.network.n / 4, widthF));
   m_statistics.orderingRotations = rotations;
-  long long best = 999999999;
+  long long best = std::numeric_limits<long long>::max();  // no sweep counted yet
   std::vector<int> bestPositions = m_order.position;
   for (int r = 0; r < rotations; ++r) {
     if (r > 0)
@@ -195,16 +203,25 @@ void CNetworkLayout::RebuildMembers(int level) {
 bool CNetworkLayout::TransposeLevel(int level) {
   const int w = WidthOf(level);
   if (w <= 1) return false;
+  auto& members = m_order.members[level];
+  RebuildMembers(level);
   bool improved = false;
+  bool exchanged = false;
+  std::vector<int> pair(2);
   for (int j = 0; j < w - 1; ++j) {
-    RebuildMembers(level);
-    const std::vector<int> pair{m_order.members[level][j], m_order.members[level][j + 1]};
+    // The member list is kept in position order from one step to the next:
+    // the exchange of the step before, if it stayed, is written into it here,
+    // so after the pass the list lags the last exchange.
+    if (exchanged) std::swap(members[j - 1], members[j]);
+    pair[0] = members[j];
+    pair[1] = members[j + 1];
     const long long before = CountLocalCrossings(pair, level, true) + CountLocalCrossings(pair, level, false);
     SwapListedNodes(j, j + 1, level);
     const long long after = CountLocalCrossings(pair, level, true) + CountLocalCrossings(pair, level, false);
     // An exchange that leaves the count equal stays, so a node can travel
     // along the level; it is no improvement.
-    if (after > before) SwapListedNodes(j, j + 1, level);
+    exchanged = after <= before;
+    if (!exchanged) SwapListedNodes(j, j + 1, level);
     if (after < before) improved = true;
   }
   return improved;

@@ -1,6 +1,9 @@
 // The crossing-reduction search: a randomised, tabu-guided local search that
-// moves nodes and blocks within one level at a time, scored by local counts.
+// moves nodes and blocks within one level at a time, scored by the crossings
+// that they change.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/layout/NetworkLayout.h"
@@ -68,6 +71,66 @@ int CNetworkLayout::DrawSearchLevel(const std::vector<float>& cumulativeWeights,
   return l;
 }
 
+namespace {
+
+// The neighbour positions of the nodes of one level towards the level before
+// (up) or after, arcs into the dummy end left out, each node's sorted: those
+// of the node at position q are values[start[q]] .. values[start[q + 1] - 1].
+struct SortedNeighbours {
+  std::vector<int> start;
+  std::vector<int> values;
+};
+
+void SortNeighbourPositions(const LayeredNetwork& network, const std::vector<int>& position,
+                            const std::vector<int>& nodeAt, bool up, SortedNeighbours& neighbours) {
+  neighbours.start.assign(1, 0);
+  neighbours.values.clear();
+  for (int v : nodeAt) {
+    for (int u : up ? network.predecessors[v] : network.successors[v])
+      if (up || u != network.n - 1) neighbours.values.push_back(position[u]);
+    std::sort(neighbours.values.begin() + neighbours.start.back(), neighbours.values.end());
+    neighbours.start.push_back(static_cast<int>(neighbours.values.size()));
+  }
+}
+
+// How many more of the level pair's crossings a block makes with one other
+// node of its level when it lies before that node than when it lies after it:
+// an arc of the block crosses an arc of a node after it when the block's
+// neighbour has the larger position, and one of a node before it when the
+// smaller; arcs that share a neighbour never cross. `block` holds the block's
+// neighbour positions, sorted, [other, otherEnd) the node's.
+long long CrossingChange(const std::vector<int>& block, const int* other, const int* otherEnd) {
+  long long change = 0;
+  for (; other != otherEnd; ++other) {
+    const auto smaller = std::lower_bound(block.begin(), block.end(), *other) - block.begin();
+    const auto larger = block.end() - std::upper_bound(block.begin(), block.end(), *other);
+    change += larger - smaller;
+  }
+  return change;
+}
+
+// change[t]: by how much moving the block of `size` nodes at positions
+// p..p + size - 1 to target t, as MoveBlock does, changes the crossings
+// towards the side of `neighbours`. Only the pairs of a block node and a node
+// it passes change order, so each target adds the passed node's change to
+// that of the target next to the block. `block` is working storage.
+void ScoreMoves(int p, int size, const SortedNeighbours& neighbours, std::vector<int>& block,
+                std::vector<long long>& change) {
+  const int w = static_cast<int>(neighbours.start.size()) - 1;
+  const int e = p + size - 1;
+  block.assign(neighbours.values.begin() + neighbours.start[p], neighbours.values.begin() + neighbours.start[e + 1]);
+  std::sort(block.begin(), block.end());
+  change.assign(w, 0);
+  const auto passing = [&](int q) {
+    return CrossingChange(block, neighbours.values.data() + neighbours.start[q],
+                          neighbours.values.data() + neighbours.start[q + 1]);
+  };
+  for (int t = p - 1; t >= 0; --t) change[t] = change[t + 1] + passing(t);
+  for (int t = e + 1; t < w; ++t) change[t] = change[t - 1] - passing(t);
+}
+
+}  // namespace
+
 CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long layoutStartMilliseconds) {
   const int L = m_laidOut.network.L;
   const int N = m_laidOut.network.N;
@@ -99,8 +162,11 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
     return static_cast<float>(elapsed) * 0.001f < limit;
   };
 
-  std::vector<int> nodeAt, saved, candidatePositions, run;
-  while (timeLeft() && (m_iterationBudget < 0 || iteration <= m_iterationBudget)) {
+  std::vector<int> nodeAt, block;
+  SortedNeighbours upward, downward;
+  std::vector<long long> upChange, downChange;
+  bool cutShort = false;
+  while (!cutShort && timeLeft() && (m_iterationBudget < 0 || iteration <= m_iterationBudget)) {
     const int l = DrawSearchLevel(cumulative, lastChosen);
 
     lastChosen[l] = iteration;
@@ -127,39 +193,40 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
       int size = 1;
       if (!perVisit && stagnation >= m_laidOut.network.n) {
         stagnation = 0;
-        const int product = platform::Rand() * (w / 2);
+        const long long product = static_cast<long long>(platform::Rand()) * (w / 2);
         size = static_cast<int>(static_cast<float>(product) * kRandScale + 1.0f);
       }
 
-      saved.assign(w, 0);
       nodeAt.assign(w, 0);
-      for (int i = 0; i < w; ++i) {
-        saved[i] = pos[members[i]];
-        nodeAt[pos[members[i]]] = members[i];
-      }
-      long long bestScore = 99999999;
-      long long bestLocal = 99999;
+      for (int v : members) nodeAt[pos[v]] = v;
+      SortNeighbourPositions(m_laidOut.network, pos, nodeAt, true, upward);
+      SortNeighbourPositions(m_laidOut.network, pos, nodeAt, false, downward);
+      long long bestScore = std::numeric_limits<long long>::max();
+      long long bestLocal = std::numeric_limits<long long>::max();
       bool accepted = false;
       int acceptedT = 0, acceptedV = 0, acceptedDistance = 0;
       long long acceptedUp = 0, acceptedDown = 0;
 
+      // Every move of v's block to target t, scored by the crossings it
+      // changes between the block and the nodes it passes, which are all that
+      // change in the two level pairs. The clock is read before each node's
+      // moves, so a wide level cannot hold the search long past its limit;
+      // an iteration that the limit cuts short makes no move and is not
+      // counted, and every node takes its best position as at the limit.
       for (int v : members) {
+        if (!timeLeft()) {
+          cutShort = true;
+          break;
+        }
         const int p = pos[v];
         if (p + size > w) continue;
+        ScoreMoves(p, size, upward, block, upChange);
+        ScoreMoves(p, size, downward, block, downChange);
         for (int t = 0; t < w; ++t) {
           if (t >= p && t <= p + size - 1) continue;
           const int distance = t < p ? p - t : t - p - size + 1;
-          const int runFirst = t < p ? t : p;
-          const int runLast = t < p ? p + size - 1 : t;
-          run.assign(nodeAt.begin() + runFirst, nodeAt.begin() + runLast + 1);
-          const long long upBefore = CountLocalCrossings(run, l, true);
-          const long long downBefore = CountLocalCrossings(run, l, false);
-          if (size > 1)
-            MoveBlock(v, t, size);
-          else
-            MoveNode(v, t);
-          const long long newUp = up - upBefore + CountLocalCrossings(run, l, true);
-          const long long newDown = down - downBefore + CountLocalCrossings(run, l, false);
+          const long long newUp = up + upChange[t];
+          const long long newDown = down + downChange[t];
           const long long newLocal = newUp + newDown;
           const bool improving = total - oldLocal + newLocal < bestTotal && newLocal < bestLocal;
           if (improving) bestLocal = newLocal;
@@ -174,15 +241,16 @@ CNetworkLayout::SearchResult CNetworkLayout::ReduceCrossingsBySearch(long long l
             acceptedDown = newDown;
             acceptedDistance = distance;
             bestScore = newLocal;
-            candidatePositions.assign(w, 0);
-            for (int i = 0; i < w; ++i) candidatePositions[i] = pos[members[i]];
           }
-          for (int i = 0; i < w; ++i) pos[members[i]] = saved[i];
         }
       }
+      if (cutShort) break;
 
       if (accepted) {
-        for (int i = 0; i < w; ++i) pos[members[i]] = candidatePositions[i];
+        if (size > 1)
+          MoveBlock(acceptedV, acceptedT, size);
+        else
+          MoveNode(acceptedV, acceptedT);
         total += bestScore - oldLocal;
         pairCrossings[l - 1] = acceptedUp;
         pairCrossings[l] = acceptedDown;

@@ -4,6 +4,8 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,78 @@ int InnerSegmentCrossings(const CNetworkLayout& layout) {
     }
   }
   return crossings;
+}
+
+// The compaction as plainly written: a block is placed by placing, first, by
+// recursion, the block beside each of its members.
+struct PlainCompaction {
+  const CNetworkLayout& layout;
+  const CNetworkLayout::Alignment& alignment;
+  bool left;
+  std::vector<int> x, sink, shift;
+
+  static constexpr int kNoShift = std::numeric_limits<int>::max();
+
+  PlainCompaction(const CNetworkLayout& layout, const CNetworkLayout::Alignment& alignment, bool left)
+      : layout(layout), alignment(alignment), left(left) {
+    const int N = layout.GetNodeCount();
+    x.assign(N, CNetworkLayout::kUndefined);
+    shift.assign(N, kNoShift);
+    for (int v = 0; v < N; ++v) sink.push_back(v);
+    for (int v = 0; v < N; ++v)
+      if (alignment.root[v] == v) PlaceBlock(v);
+    for (int v = 0; v < N; ++v)
+      if (alignment.root[v] == v && shift[sink[v]] != kNoShift) x[v] += left ? shift[sink[v]] : -shift[sink[v]];
+    for (int v = 0; v < N; ++v) x[v] = x[alignment.root[v]];
+  }
+
+  void PlaceBlock(int v) {
+    if (x[v] != CNetworkLayout::kUndefined) return;
+    x[v] = 0;
+    int w = v;
+    do {
+      const std::vector<int>& members = layout.GetLevelOrder().members[layout.GetLevel(w)];
+      const int neighbour = layout.GetPosition(w) + (left ? -1 : 1);
+      if (neighbour >= 0 && neighbour < static_cast<int>(members.size())) {
+        const int u = alignment.root[members[neighbour]];
+        PlaceBlock(u);
+        if (sink[v] == v) sink[v] = sink[u];
+        if (sink[v] != sink[u])
+          shift[sink[u]] = std::min(shift[sink[u]], left ? x[v] - x[u] - 1 : x[u] - x[v] - 1);
+        else
+          x[v] = left ? std::max(x[v], x[u] + 1) : std::min(x[v], x[u] - 1);
+      }
+      w = alignment.align[w];
+    } while (w != v);
+  }
+};
+
+// The coordinate assignment with the plain compaction: the layout's own
+// untangling, medians, conflict marks, alignments and combination of the four
+// candidates, then two units between neighbours and the smallest at 0.
+std::vector<int> PlainCoordinates(CNetworkLayout layout) {
+  const int L = layout.GetLastLevel();
+  if (layout.GetMaxPosition() == 0) return layout.GetLevelOrder().position;
+  if (layout.GetDummyCount() > 0) layout.UntangleInnerSegments();
+  const CNetworkLayout::Medians medians = layout.ComputeMedians();
+  const CNetworkLayout::ConflictMarks marks = layout.MarkTypeOneConflicts();
+  for (int l = 0; l <= L; ++l) layout.RebuildMembers(l);
+  std::array<std::vector<int>, 4> x;
+  for (int r = 0; r < 4; ++r) {
+    const bool topDown = r < 2;
+    const CNetworkLayout::Alignment alignment = layout.AlignVertically(
+        topDown ? medians.upper : medians.lower, topDown ? marks.upper : marks.lower, r % 2 == 0, topDown);
+    x[r] = PlainCompaction(layout, alignment, r % 2 == 0).x;
+  }
+  std::vector<int> coordinate = layout.CombineCandidates(x);
+  for (int l = 0; l <= L; ++l) {
+    const std::vector<int>& members = layout.GetLevelOrder().members[l];
+    for (std::size_t i = 1; i < members.size(); ++i)
+      coordinate[members[i]] = std::max(coordinate[members[i]], coordinate[members[i - 1]] + 2);
+  }
+  const int smallest = *std::min_element(coordinate.begin(), coordinate.end());
+  for (int& value : coordinate) value -= smallest;
+  return coordinate;
 }
 
 }  // namespace
@@ -123,11 +197,18 @@ TEST_F(NetworkLayoutCoordinatesTest, TheFirstNarrowestLayoutIsTheReferenceAndEqu
   CNetworkLayout layout;
   layout.SetLayeredNetwork(MakeLayered(4, {0, 1, 1, 2}, {{1, 2}, {3}, {3}, {}}));
   // Widths 2, 2, 3 and 4: layout 0 is the reference; layout 1 has its width
-  // and stays; layout 2 moves its minimum to 0 (-3), layout 3 its maximum to 2 (-21).
-  const std::vector<int> combined =
-      layout.CombineCandidates({std::vector<int>{0, 0, 2, 0}, std::vector<int>{10, 9, 11, 0},
-                                std::vector<int>{3, 3, 6, 0}, std::vector<int>{20, 19, 23, 0}});
-  EXPECT_EQ(combined, (std::vector<int>{0, 0, 5, -3}));
+  // and stays; layout 2 moves its minimum to 0 (-3), layout 3 its maximum to 2
+  // (-21). The same candidates beyond a million, as a level of a million nodes
+  // gives, are aligned the same way.
+  for (int offset : {0, 2000000}) {
+    std::array<std::vector<int>, 4> x{std::vector<int>{0, 0, 2, 0}, std::vector<int>{10, 9, 11, 0},
+                                      std::vector<int>{3, 3, 6, 0}, std::vector<int>{20, 19, 23, 0}};
+    for (auto& candidate : x)
+      for (int& value : candidate) value += offset;
+    std::vector<int> combined = layout.CombineCandidates(x);
+    for (int& value : combined) value -= 2 * offset;
+    EXPECT_EQ(combined, (std::vector<int>{0, 0, 5, -3})) << "offset " << offset;
+  }
 }
 
 TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelOrder) {
@@ -153,6 +234,26 @@ TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelO
     again.LayoutNetwork(*project);
     EXPECT_EQ(again.GetLaidOutNetwork().coordinate, pos) << "seed " << seed;
     EXPECT_EQ(again.GetNetwork().successors, layout.GetNetwork().successors) << "seed " << seed;
+  }
+}
+
+TEST_F(NetworkLayoutCoordinatesTest, EveryCoordinateIsThatOfThePlainCompaction) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    const int n = 6 + static_cast<int>(seed % 120);
+    const std::vector<std::vector<int>> successors = RandomLayoutNetwork(seed, n);
+    CNetworkLayout layout;
+    layout.SetSearchIterationBudget(static_cast<int>(seed % 30));
+    layout.LoadNetwork(n, successors, PredecessorsOf(successors));
+    ASSERT_TRUE(layout.AssignLevels());
+    layout.PromoteLevels();
+    layout.InsertDummyNodes();
+    layout.BuildLevelStructures();
+    layout.OrderLevelsByMeanPosition();
+    layout.ReduceCrossingsBySearch(0);
+    layout.TransposeAllLevels();
+    const std::vector<int> expected = PlainCoordinates(layout);
+    layout.AssignCoordinates();
+    EXPECT_EQ(layout.GetLaidOutNetwork().coordinate, expected) << "seed " << seed << ", n " << n;
   }
 }
 

@@ -152,6 +152,37 @@ TEST(NetworkLayoutOrderingTest, MeanPositions) {
   EXPECT_EQ(layout.GetCombinedMeanPosition(2), 1.0);     // 1.0 + predecessor mean 0
 }
 
+// Means over a level of 70 000 nodes, whose positions add up beyond the int
+// range: a (1) precedes all of them and b (2) the second half; every one
+// precedes Z (70 004), the last also Z2 (70 003).
+TEST(NetworkLayoutOrderingTest, MeanPositionsOverALevelOfSeventyThousand) {
+  constexpr int kWidth = 70000;
+  const int z2 = kWidth + 3, z = kWidth + 4, end = kWidth + 5;
+  std::vector<std::vector<int>> successors(end + 1);
+  std::vector<int> levels(end + 1, 2);
+  levels[0] = 0;
+  levels[1] = levels[2] = 1;
+  levels[z2] = levels[z] = 3;
+  levels[end] = 4;
+  successors[0] = {1, 2};
+  for (int i = 0; i < kWidth; ++i) {
+    successors[1].push_back(3 + i);
+    if (i >= kWidth / 2) successors[2].push_back(3 + i);
+    successors[3 + i].push_back(z);
+  }
+  successors[2 + kWidth].push_back(z2);
+  successors[z2] = successors[z] = {end};
+  CNetworkLayout layout;
+  layout.SetLayeredNetwork(MakeLayered(end + 1, levels, successors));
+  EXPECT_EQ(layout.GetPredecessorMeanPosition(z), 34999.0);  // 0..69 999, truncated
+  EXPECT_EQ(layout.GetPredecessorMeanPosition(z2), 69999.0);
+  EXPECT_EQ(layout.GetSuccessorMeanPosition(1), 34999.5);
+  EXPECT_EQ(layout.GetSuccessorMeanPosition(2), 52499.5);
+  layout.SortLevelByMeanPosition(3, true);
+  EXPECT_EQ(layout.GetPosition(z), 0);
+  EXPECT_EQ(layout.GetPosition(z2), 1);
+}
+
 TEST(NetworkLayoutOrderingTest, ACrossingFreeNetworkKeepsItsIndexOrder) {
   // Nodes 1 and 2 lead only to the end: every exchange of them leaves the
   // counts equal, so a transposition would move them.

@@ -138,17 +138,25 @@ TEST_F(NetworkLayoutSearchTest, AnIterationBudgetRepeatsExactlyAndKeepsTheBestTo
   }
 }
 
-TEST_F(NetworkLayoutSearchTest, TheTimeLimitCountsFromTheLayoutStart) {
+TEST_F(NetworkLayoutSearchTest, TheTimeLimitCountsFromTheLayoutStartAndIsHeardWithinAnIteration) {
   CNetworkLayout layout = Ordered(5, 60);
   std::vector<int> reversed = layout.GetLevelOrder().position;
   for (int v = 0; v < layout.GetNodeCount(); ++v)
     reversed[v] = layout.GetLevelOrder().width[layout.GetLevel(v)] - 1 - reversed[v];
   layout.SetPositions(reversed);
-  ASSERT_GT(layout.CountCrossings(0, layout.GetLastLevel()), 0);
+  const long long start = layout.CountCrossings(0, layout.GetLastLevel());
+  ASSERT_GT(start, 0);
   now = 1000;
   EXPECT_EQ(layout.ReduceCrossingsBySearch(500).iterations, 0);  // half a second already gone
-  platform::SetClockForTesting([this] { return now += 100; });
-  now = 0;
-  // Tests at 100, 200, 300, 400 pass; 500 ends the search.
-  EXPECT_EQ(layout.ReduceCrossingsBySearch(0).iterations, 4);
+  EXPECT_EQ(layout.GetLevelOrder().position, reversed);
+  // The limit passes after the test that starts the first iteration: the
+  // iteration ends before its first node's moves, uncounted, and every node
+  // takes its best position.
+  int readings = 0;
+  platform::SetClockForTesting([&readings] { return readings++ == 0 ? 0LL : 500LL; });
+  const CNetworkLayout::SearchResult result = layout.ReduceCrossingsBySearch(0);
+  EXPECT_EQ(result.iterations, 0);
+  EXPECT_EQ(readings, 2);
+  EXPECT_EQ(result.startTotal, start);
+  EXPECT_EQ(layout.CountCrossings(0, layout.GetLastLevel()), result.bestTotal);
 }

@@ -94,8 +94,9 @@ TEST(EligibleTree, FindsTheFirstRecordThatFitsAsAScanOfItsRecordsDoes) {
 // Records that arrive in their order, the worst order for a search tree
 // that is not kept balanced, and then leave in a mixed order: every record
 // still lies within the levels of a balanced tree. Each record requires less
-// than every record before it, so that a search with its requirement free
-// can only find it, and goes down to it through at most two nodes a level.
+// than every record before it, so that with its requirement free the first
+// record that fits is itself, and the search goes down to it through at most
+// two nodes a level.
 TEST(EligibleTree, EveryRecordLiesWithinTheLevelsOfABalancedTree) {
   const int real = 2000;
   const int n = real + 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,10 +17,10 @@
 // without visiting the subtrees in which none can be. With one resource type
 // a subtree is entered only if it holds such a record; with several, a
 // subtree whose minima come from different activities may be searched in
-// vain. The tree is a treap whose node priorities are hashed from the
-// activity numbers, so that its depth stays logarithmic in the number of
-// records held, in expectation, whatever the order in which they arrive; the
-// memory it touches grows with the most records held at once.
+// vain. The tree is kept balanced (the heights of a node's two subtrees
+// differ by at most one), so that its depth stays below 1.45 log2(h + 2) for
+// h records held, whatever their values and the order in which they arrive;
+// the memory it touches grows with the most records held at once.
 class EligibleTree {
  public:
   using Record = std::pair<int, int>;
@@ -38,29 +39,42 @@ class EligibleTree {
   // no capacity and count as requiring nothing.
   std::optional<Record> FindAfter(const Record& after, const int* free) const;
 
+  // The nodes the searches have visited so far: what the choice costs,
+  // whatever the machine.
+  std::int64_t Visits() const { return m_visits; }
+
  private:
-  // Node 0 stands for "no node": its minima are INT_MAX, so that a node's
-  // minima need no test for a missing child.
+  // Node 0 stands for "no node": its height is 0 and its minima are INT_MAX,
+  // so that a node's height and minima need no test for a missing child.
   static constexpr int kNoNode = 0;
 
-  int Insert(int node, int added);
-  int Erase(int node, const Record& record, bool& erased);
-  // Splits the subtree at `node` into the records before `record` and the rest.
-  void Split(int node, const Record& record, int& before, int& rest);
-  // Joins two subtrees, every record of `first` coming before those of `second`.
-  int Merge(int first, int second);
-  // Recomputes the minima of a node from its activity's requirements and its children's minima.
-  void Pull(int node);
+  // Inserts the node `added` into the subtree at `node`; grew tells whether
+  // the subtree's height grew.
+  int Insert(int node, int added, bool& grew);
+  // Erases the record from the subtree at `node`; changed tells whether the
+  // subtree's height or minima may have changed.
+  int Erase(int node, const Record& record, bool& changed);
+  // Takes the first node of the subtree at `node` out of it into `first`;
+  // returns what is left.
+  int DetachFirst(int node, int& first);
+  // Restores the balance at a node whose subtrees' heights differ by at most
+  // two and whose own height and minima are right; returns the subtree's new
+  // top.
+  int Balance(int node);
+  int RotateLeft(int node);
+  int RotateRight(int node);
+  // Recomputes the height and the minima of a node from its activity's
+  // requirements and its children; tells whether any of them moved.
+  bool Pull(int node);
   int Find(int node, const Record& after, const int* free) const;
   bool Fits(const int* requirements, const int* free) const;
 
-  // A node is one run of ints: value, activity, priority (hashed from the
-  // activity; a node outranks those below it), left, right, then the K
-  // requirements its activity is searched by and the K minima of its subtree.
+  // A node is one run of ints: value, activity, height, left, right, then the
+  // K requirements its activity is searched by and the K minima of its subtree.
   int* At(int node) { return m_nodes.data() + static_cast<std::size_t>(node) * m_stride; }
   const int* At(int node) const { return m_nodes.data() + static_cast<std::size_t>(node) * m_stride; }
   Record RecordOf(int node) const { return {At(node)[0], At(node)[1]}; }
-  int Priority(int node) const { return At(node)[2]; }
+  int Height(int node) const { return At(node)[2]; }
   int& Left(int node) { return At(node)[3]; }
   int& Right(int node) { return At(node)[4]; }
   int Left(int node) const { return At(node)[3]; }
@@ -76,4 +90,5 @@ class EligibleTree {
   std::vector<int> m_nodes;
   std::vector<int> m_unused;  // nodes freed by Remove, taken again by Add
   int m_root = kNoNode;
+  mutable std::int64_t m_visits = 0;
 };

@@ -116,6 +116,7 @@ void CNewBQScheduleGenerator::CheckProject(const CProject& project) const {
 }
 
 void CNewBQScheduleGenerator::Prepare(const CProject& project) {
+  m_memoryInUse = 0;
   CheckProject(project);
   m_numbering = ComputeTopologicalNumbering(project);
   if (!m_numbering.complete) Raise(kInvalidProject, "the network has no topological order");
@@ -142,9 +143,13 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
     m_predecessorStart.push_back(static_cast<int>(m_predecessorList.size()));
   }
 
-  // Bit sets.
+  // Bit sets. The predecessor and the transitive successor sets hold N x W
+  // words, the square of the width, and the search keeps a table of N + 1
+  // levels: they count against the budget before any of them is made, so
+  // that a project too wide for it ends the run at once.
   m_W = (N + 31) / 32;
   const int W = m_W;
+  ChargeMemory(2 * std::size_t(N) * W * sizeof(std::uint32_t) + (std::size_t(N) + 1) * sizeof(LevelState));
   m_allActivities.assign(W, ~std::uint32_t{0});
   const int lastBits = N - 32 * (W - 1);
   if (lastBits < 32) m_allActivities[W - 1] = (std::uint32_t{1} << lastBits) - 1;
@@ -155,7 +160,7 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
   // Tails and critical successor chains.
   m_fullTails.assign(N, 0);
   m_tails.assign(N, 0);
-  std::vector<int> chainSuccessor(N, -1);
+  m_chainSuccessor.assign(N, -1);
   for (int i = N - 2; i >= 0; --i) {
     int best = -1;
     for (int s : m_successors[i]) {
@@ -163,12 +168,9 @@ void CNewBQScheduleGenerator::Prepare(const CProject& project) {
     }
     m_fullTails[i] = m_durations[i] + (best < 0 ? 0 : m_fullTails[best]);
     m_tails[i] = m_fullTails[i] - m_durations[i];
-    chainSuccessor[i] = best;
+    m_chainSuccessor[i] = best;
   }
-  for (int p : m_predecessors[N - 1]) chainSuccessor[p] = N - 1;
-  m_chains.assign(N, {});
-  for (int i = 0; i < N - 1; ++i)
-    for (int c = chainSuccessor[i]; c >= 0 && c != N - 1; c = chainSuccessor[c]) m_chains[i].push_back(c);
+  for (int p : m_predecessors[N - 1]) m_chainSuccessor[p] = N - 1;
 
   m_successorSets.assign(std::size_t(N) * W, 0);
   for (int i = N - 2; i >= 0; --i) {
@@ -298,7 +300,6 @@ void CNewBQScheduleGenerator::Solve() {
   m_nodesExplored = m_branchings = m_alternatives = 0;
   m_criticalPathPrunes = m_criticalSequencePrunes = m_leftShiftRejections = 0;
   m_dominanceHits = m_cutsetsStored = 0;
-  m_memoryInUse = 0;
   m_eligible.assign(m_N, 0);
   m_delayed.assign(m_N, 0);
   m_cutsetBuckets.assign(1024, -1);
@@ -445,7 +446,7 @@ int CNewBQScheduleGenerator::CriticalSequenceBound(const int* rowActivities, con
   m_segmentEnds.push_back(criticalFinish);
   m_segmentActivities.push_back(critical);
   int from = criticalFinish;
-  for (int s : m_chains[critical]) {
+  for (int s = m_chainSuccessor[critical]; s >= 0 && s != m_N - 1; s = m_chainSuccessor[s]) {
     from += m_durations[s];
     m_segmentEnds.push_back(from);
     m_segmentActivities.push_back(s);
@@ -459,8 +460,7 @@ int CNewBQScheduleGenerator::CriticalSequenceBound(const int* rowActivities, con
   std::uint32_t* candidates = open;
   for (int pos = 0; pos < m; ++pos)
     if (InMask(delayed, pos)) Insert(candidates, rowActivities[pos]);
-  Erase(candidates, critical);
-  for (int s : m_chains[critical]) Erase(candidates, s);
+  for (int g = 0; g < segments - 1; ++g) Erase(candidates, m_segmentActivities[g]);
 
   const int P = m_P;
   const PackedWord* guard = m_guard.data();

@@ -47,8 +47,9 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   // most C(m, m/2) sets), so only a wider conflict reaches the cap; the run
   // then ends with kLimitExceeded.
   static constexpr int kMaxAlternativesAtBranching = 48620;
-  // The memory the search may hold in alternatives, saved cutsets and the
-  // state of its levels, in bytes; reaching it ends the run with kOutOfMemory.
+  // The memory a run may hold in its two precedence bit sets (N x N bits
+  // each), the state of its levels, alternatives and saved cutsets, in bytes;
+  // reaching it ends the run with kOutOfMemory.
   static constexpr std::size_t kSearchMemoryBudget = std::size_t{1} << 30;
 
   // Tests pass a smaller budget.
@@ -217,8 +218,10 @@ class CNewBQScheduleGenerator : public CScheduleGenerator {
   std::vector<int> m_predecessorList;
   std::vector<int> m_fullTails;
   std::vector<int> m_tails;
-  std::vector<std::vector<int>> m_chains;  // the critical successor chain, end excluded
-  int m_P = 0;                             // 64-bit words per packed vector: the layout's 32-bit words in pairs
+  // The next activity of each one's critical successor chain, which ends at
+  // the dummy end (-1 for the dummy end itself).
+  std::vector<int> m_chainSuccessor;
+  int m_P = 0;  // 64-bit words per packed vector: the layout's 32-bit words in pairs
   std::vector<PackedWord> m_guard;
   std::vector<PackedWord> m_capacity;
   std::vector<PackedWord> m_requirementVectors;  // P words per activity

@@ -276,6 +276,27 @@ TEST(BranchAndBound, ASearchThatReachesItsMemoryBudgetRaises) {
   EXPECT_EQ(generator.GenerateSchedule(small.get()).back(), BruteForceMakespan(*small));
 }
 
+// The precedence bit sets hold the square of the width and count against the
+// budget before they are made: on a chain of 3 000 activities they take
+// 2 x 3 002 x 94 words (2.3 MB), so a budget of 2 MiB ends the run before the
+// search, while 8 MiB see it solved.
+TEST(BranchAndBound, ItsPrecedenceSetsCountAgainstTheBudgetBeforeTheyAreMade) {
+  const int real = 3000;
+  std::vector<int> durations(real + 2, 1);
+  durations.front() = durations.back() = 0;
+  std::vector<std::vector<int>> successors(real + 2);
+  for (int i = 0; i <= real; ++i) successors[i] = {i + 1};
+  std::vector<std::vector<int>> requirements(real + 2, std::vector<int>{1});
+  requirements.front() = requirements.back() = std::vector<int>{0};
+  auto chain = MakeProject(durations, successors, {1}, requirements);
+
+  CNewBQScheduleGenerator tight(std::size_t{2} << 20);
+  EXPECT_EQ(ErrorCodeOf([&] { tight.GenerateSchedule(chain.get()); }), CNewBQScheduleGenerator::kOutOfMemory);
+  EXPECT_EQ(tight.GetNodesExplored(), 0);
+  CNewBQScheduleGenerator ample(std::size_t{8} << 20);
+  EXPECT_EQ(ample.GenerateSchedule(chain.get()).back(), real);
+}
+
 TEST(BranchAndBound, EqualsBruteForceOnRandomProjects) {
   // Every heuristic must give a feasible schedule no shorter than the optimum:
   // the 48 constructive variants and a tabu search of one block (each clock

@@ -240,14 +240,8 @@ TEST_F(NetworkLayoutCoordinatesTest, FinalCoordinatesStartAtZeroAndKeepTheLevelO
 TEST_F(NetworkLayoutCoordinatesTest, EveryCoordinateIsThatOfThePlainCompaction) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     const int n = 6 + static_cast<int>(seed % 120);
-    const std::vector<std::vector<int>> successors = RandomLayoutNetwork(seed, n);
-    CNetworkLayout layout;
+    CNetworkLayout layout = RandomLevelled(seed, n);
     layout.SetSearchIterationBudget(static_cast<int>(seed % 30));
-    layout.LoadNetwork(n, successors, PredecessorsOf(successors));
-    ASSERT_TRUE(layout.AssignLevels());
-    layout.PromoteLevels();
-    layout.InsertDummyNodes();
-    layout.BuildLevelStructures();
     layout.OrderLevelsByMeanPosition();
     layout.ReduceCrossingsBySearch(0);
     layout.TransposeAllLevels();
